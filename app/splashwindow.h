@@ -1,0 +1,29 @@
+#pragma once
+
+#include "form.h"
+
+#include <functional>
+
+namespace app {
+
+// The start-up window: fills the element catalogue while it loads, then waits for a key, a click on its
+// frame or background picture, or two seconds, and hands over to the periodic table window.
+class SplashWindow : public ui::Form
+{
+    Q_OBJECT
+public:
+    using HandOver = std::function<void()>;
+    explicit SplashWindow(HandOver showMainWindow);
+
+protected:
+    void load() override;
+    void keyPreview(QChar character) override;
+
+private:
+    void handOver();
+
+    HandOver m_showMainWindow;
+    bool m_handedOver = false;
+};
+
+} // namespace app

@@ -1,0 +1,7 @@
+// The resources library holds only compiled-in files; this unit gives the library a body.
+namespace resources {
+int version()
+{
+    return 1;
+}
+} // namespace resources

@@ -1,0 +1,30 @@
+#include "clipboard.h"
+
+#include "appinfo.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+
+namespace ui {
+
+bool putOnClipboard(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    clipboard->clear();
+    clipboard->setText(text);
+    return clipboard->ownsClipboard() && clipboard->text() == text;
+}
+
+void showMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(appinfo::title.data(), qsizetype(appinfo::title.size())),
+                    text, QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("message"));
+    box.exec();
+}
+
+} // namespace ui

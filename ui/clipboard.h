@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// Clears the clipboard, then puts plain text on it, byte for byte (CR LF stays CR LF). Returns whether the
+// clipboard holds the text afterwards; a copy that did not happen must not be confirmed.
+bool putOnClipboard(const QString &text);
+
+// A modal message with one OK button, titled with the application title.
+void showMessage(const QString &text);
+
+} // namespace ui

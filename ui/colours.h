@@ -1,0 +1,21 @@
+#pragma once
+
+#include "description.h"
+
+#include <QColor>
+#include <QPalette>
+
+namespace ui {
+
+constexpr bool isSystemColour(Colour colour)
+{
+    return (colour & 0xFF000000u) == 0x80000000u;
+}
+
+// &H00BBGGRR to QColor; a system colour becomes the application palette's colour for its role.
+QColor decodeColour(Colour colour);
+
+// The palette role that stands for a system colour index (&H800000nn).
+QPalette::ColorRole systemColourRole(Colour colour);
+
+} // namespace ui

@@ -1,0 +1,503 @@
+#include "form.h"
+
+#include "colours.h"
+#include "fonts.h"
+#include "twips.h"
+#include "widgets.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+namespace {
+
+int s_loadedForms = 0;
+bool s_endWhenNoneLoaded = false;
+
+QString toQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+QRect pixelRect(const Control &control)
+{
+    return QRect(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
+                 twipsToPixels(control.height));
+}
+
+Qt::Alignment alignmentOf(Align align)
+{
+    switch (align) {
+    case Align::Center:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, Colour colour)
+{
+    if (colour == noColour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, decodeColour(colour));
+    widget->setPalette(palette);
+}
+
+// The client area: the window's background colour, and the lines of the description painted beneath the
+// controls in description order. A line wider than one pixel lies below (or right of) its coordinates, so
+// that a wide light line under a thin dark one forms an etched separator.
+class Client : public QWidget
+{
+public:
+    explicit Client(QWidget *parent)
+        : QWidget(parent)
+    {
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        for (const QObject *child : children()) {
+            const auto *line = qobject_cast<const Line *>(child);
+            if (!line)
+                continue;
+            const QLine l = line->line();
+            const int w = line->width();
+            const QColor colour = line->colour();
+            if (w <= 1) {
+                painter.setPen(QPen(colour, 1));
+                painter.drawLine(l);
+            } else if (l.y1() == l.y2()) {
+                painter.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()), l.y1() + 1),
+                                       QPoint(std::max(l.x1(), l.x2()), l.y1() + w)),
+                                 colour);
+            } else if (l.x1() == l.x2()) {
+                painter.fillRect(QRect(QPoint(l.x1() + 1, std::min(l.y1(), l.y2())),
+                                       QPoint(l.x1() + w, std::max(l.y1(), l.y2()))),
+                                 colour);
+            } else {
+                painter.setPen(QPen(colour, w));
+                painter.drawLine(l);
+            }
+        }
+    }
+};
+
+} // namespace
+
+QString controlName(std::u16string_view name, int index)
+{
+    QString result = toQString(name);
+    if (index >= 0)
+        result += u'(' + QString::number(index) + u')';
+    return result;
+}
+
+Line::Line(const Control &control, QObject *parent)
+    : QObject(parent)
+    , m_line(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
+             twipsToPixels(control.height))
+    , m_colour(control.foreColour == noColour ? 0x80000008u : control.foreColour)
+    , m_width(control.lineWidth)
+{
+    setObjectName(controlName(control.name, control.index));
+}
+
+QColor Line::colour() const
+{
+    return decodeColour(m_colour);
+}
+
+Form::Form(const Window &description)
+    : QWidget(nullptr)
+    , m_description(description)
+{
+    setObjectName(toQString(description.name));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    build();
+}
+
+Form::~Form()
+{
+    if (m_loaded)
+        --s_loadedForms;
+}
+
+int Form::loadedCount()
+{
+    return s_loadedForms;
+}
+
+void Form::setEndProgramWhenNoWindowLoaded(bool end)
+{
+    s_endWhenNoneLoaded = end;
+}
+
+QAction *Form::menuCommand(std::u16string_view name) const
+{
+    QAction *action = findChild<QAction *>(toQString(name));
+    if (!action)
+        throw std::logic_error("no such menu command");
+    return action;
+}
+
+void Form::build()
+{
+    Qt::WindowFlags flags;
+    switch (m_description.border) {
+    case Border::None:
+        // A tool window keeps out of the task bar and still takes the keyboard.
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+        break;
+    case Border::FixedDialog:
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint;
+        break;
+    case Border::Sizable:
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                | Qt::WindowCloseButtonHint;
+        if (m_description.boxes & MinimizeBox)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (m_description.boxes & MaximizeBox)
+            flags |= Qt::WindowMaximizeButtonHint;
+        break;
+    }
+    setWindowFlags(flags);
+    setWindowTitle(toQString(m_description.caption));
+    if (!m_description.icon.empty())
+        setWindowIcon(QIcon(toQString(m_description.icon)));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_client = new Client(this);
+    m_client->setObjectName(u"client"_s);
+    m_client->setAutoFillBackground(true);
+    setColour(m_client, QPalette::Window, m_description.backColour);
+    layout->addWidget(m_client);
+    if (!m_description.menu.empty())
+        buildMenu();
+
+    for (const Control &control : m_description.controls) {
+        QWidget *parent = m_client;
+        if (!control.container.empty())
+            parent = this->control<QWidget>(control.container);
+        createControl(control, parent);
+    }
+    applyTabOrder();
+
+    const QSize clientSize(twipsToPixels(m_description.clientWidth), twipsToPixels(m_description.clientHeight));
+    const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    if (m_description.border == Border::Sizable)
+        resize(clientSize.width(), clientSize.height() + menuHeight);
+    else
+        setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+    if (m_description.keyPreview)
+        installEventFilter(this);
+}
+
+void Form::buildMenu()
+{
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setNativeMenuBar(false);
+    layout()->setMenuBar(m_menuBar);
+    QMenu *menus[4] = {};
+    const auto &items = m_description.menu;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const MenuItem &item = items[i];
+        const bool opensSubmenu = i + 1 < items.size() && items[i + 1].level > item.level;
+        const QString caption = toQString(item.caption);
+        QAction *action = nullptr;
+        if (opensSubmenu) {
+            QMenu *menu = item.level == 1 ? m_menuBar->addMenu(caption) : menus[item.level - 1]->addMenu(caption);
+            menu->setObjectName(toQString(item.name) + u"Menu"_s);
+            menus[item.level] = menu;
+            action = menu->menuAction();
+        } else {
+            action = item.level == 1 ? m_menuBar->addAction(caption) : menus[item.level - 1]->addAction(caption);
+        }
+        action->setObjectName(toQString(item.name));
+    }
+}
+
+QWidget *Form::createControl(const Control &control, QWidget *parent)
+{
+    const QString name = controlName(control.name, control.index);
+    const QString text = toQString(control.text);
+    QWidget *widget = nullptr;
+    switch (control.kind) {
+    case Kind::PushButton: {
+        auto *button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        if (control.flags & Graphical) {
+            setColour(button, QPalette::Button, control.backColour);
+        }
+        if (control.flags & DefaultButton)
+            m_defaultButton = button;
+        if (control.flags & CancelButton)
+            m_cancelButton = button;
+        widget = button;
+        break;
+    }
+    case Kind::Label: {
+        auto *label = new Label(parent);
+        label->setAlignment(alignmentOf(control.align));
+        label->setWordWrap(control.flags & WordWrap);
+        label->setText(text);
+        if (control.flags & Opaque) {
+            label->setAutoFillBackground(true);
+            setColour(label, QPalette::Window, control.backColour);
+        }
+        setColour(label, QPalette::WindowText, control.foreColour);
+        widget = label;
+        break;
+    }
+    case Kind::TextBox: {
+        auto *box = new TextBox(parent);
+        box->setReadOnly(control.flags & ReadOnly);
+        box->setVerticalScrollBarPolicy(control.flags & VScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        box->setPlainText(text);
+        widget = box;
+        break;
+    }
+    case Kind::ListBox: {
+        auto *list = new ListBox(parent);
+        list->setSorted(control.flags & Sorted);
+        list->setTabColumns(control.flags & TabColumns);
+        for (std::u16string_view item : control.items)
+            list->addItem(toQString(item));
+        widget = list;
+        break;
+    }
+    case Kind::Line: {
+        auto *line = new Line(control, parent);
+        Q_UNUSED(line);
+        return nullptr;
+    }
+    case Kind::PictureBox: {
+        auto *box = new PictureBox(parent);
+        setColour(box, QPalette::Window, control.backColour);
+        widget = box;
+        break;
+    }
+    case Kind::Image: {
+        auto *picture = new Picture(parent);
+        picture->setPixmap(QPixmap(toQString(control.picture)));
+        picture->setScaledContents(control.flags & Stretch);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        widget = picture;
+        break;
+    }
+    case Kind::Frame:
+        widget = new Frame(parent);
+        break;
+    case Kind::Timer: {
+        auto *timer = new QTimer(this);
+        timer->setObjectName(name);
+        timer->setInterval(control.interval);
+        return nullptr;
+    }
+    }
+    widget->setObjectName(name);
+    widget->setGeometry(pixelRect(control));
+    if (control.kind != Kind::Image && control.kind != Kind::Frame && control.kind != Kind::PictureBox)
+        widget->setFont(fontFor(control.font));
+    if (!control.toolTip.empty())
+        widget->setToolTip(toQString(control.toolTip));
+    if (control.flags & AutoSize) {
+        if (auto *label = qobject_cast<Label *>(widget)) {
+            label->setAutoSize(true);
+            label->adjustSize();
+        }
+    }
+    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox
+        || control.kind == Kind::Image || control.kind == Kind::Frame)
+        widget->setFocusPolicy(Qt::NoFocus);
+    else
+        m_tabOrder.append(widget);
+    if (m_description.keyPreview)
+        widget->installEventFilter(this);
+    return widget;
+}
+
+void Form::applyTabOrder()
+{
+    auto tabIndexOf = [this](QWidget *widget) {
+        for (const Control &control : m_description.controls) {
+            if (controlName(control.name, control.index) == widget->objectName())
+                return control.tabIndex;
+        }
+        return -1;
+    };
+    std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(),
+                     [&](QWidget *a, QWidget *b) { return tabIndexOf(a) < tabIndexOf(b); });
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder.at(i - 1), m_tabOrder.at(i));
+}
+
+void Form::place(QWidget *owner)
+{
+    QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    switch (m_description.placement) {
+    case Placement::CenterOwner:
+        if (owner) {
+            move(owner->geometry().center() - rect().center());
+            break;
+        }
+        [[fallthrough]];
+    case Placement::CenterScreen:
+        if (screen)
+            move(screen->availableGeometry().center() - rect().center());
+        break;
+    case Placement::Manual:
+        if (screen)
+            move(screen->geometry().topLeft()
+                 + QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)));
+        break;
+    case Placement::SystemDefault:
+        break;
+    }
+}
+
+void Form::loadAndDisplay(Qt::WindowModality modality)
+{
+    if (m_loaded)
+        return;
+    QWidget *owner = QApplication::activeWindow();
+    m_loaded = true;
+    ++s_loadedForms;
+    for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->start();
+    load();
+    if (!m_loaded)
+        return; // the load handler unloaded the window
+    setWindowModality(modality);
+    place(owner);
+    show();
+    activateWindow();
+    raise();
+    if (!m_tabOrder.isEmpty())
+        m_tabOrder.first()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::showModeless()
+{
+    loadAndDisplay(Qt::NonModal);
+}
+
+void Form::open()
+{
+    loadAndDisplay(Qt::ApplicationModal);
+}
+
+void Form::showModal()
+{
+    QPointer<Form> self(this);
+    try {
+        loadAndDisplay(Qt::ApplicationModal);
+    } catch (...) {
+        if (self)
+            unload();
+        throw;
+    }
+    if (!self || !m_loaded)
+        return;
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    if (m_loaded)
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void Form::unload()
+{
+    if (!m_loaded) {
+        deleteLater();
+        return;
+    }
+    m_loaded = false;
+    --s_loadedForms;
+    for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+        timer->stop();
+    hide();
+    Q_EMIT unloaded();
+    deleteLater();
+    if (s_endWhenNoneLoaded) {
+        // Judged after the running handler has returned, so that a hand-over to another window inside the
+        // same handler does not end the program.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                if (s_endWhenNoneLoaded && s_loadedForms == 0)
+                    QCoreApplication::quit();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    runHandler([this] { unload(); });
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QPushButton *target = focused && isAncestorOf(focused) ? focused : m_defaultButton;
+        if (target && target->isEnabled()) {
+            target->click();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        if (m_cancelButton && m_cancelButton->isEnabled() && event->modifiers() == Qt::NoModifier) {
+            m_cancelButton->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && m_loaded) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty()) {
+            const QChar character = key->text().at(0);
+            QPointer<Form> self(this);
+            runHandler([&] { keyPreview(character); });
+            if (!self || !m_loaded)
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace ui

@@ -1,0 +1,178 @@
+#include "widgets.h"
+
+#include "collation.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+#include <algorithm>
+
+namespace ui {
+
+Label::Label(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setIndent(0);
+    setMargin(0);
+}
+
+void Label::setCaption(const QString &caption)
+{
+    setText(caption);
+    if (m_autoSize)
+        adjustSize();
+}
+
+Picture::Picture(QWidget *parent)
+    : QLabel(parent)
+{
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    else
+        QLabel::mousePressEvent(event);
+}
+
+Frame::Frame(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Sunken);
+}
+
+void Frame::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+    else
+        QFrame::mousePressEvent(event);
+}
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    setAutoFillBackground(true);
+}
+
+void PictureBox::setPainter(Painter painter)
+{
+    m_painter = std::move(painter);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    if (!m_painter)
+        return;
+    QPainter painter(this);
+    m_painter(painter, rect());
+}
+
+TextBox::TextBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+namespace {
+
+// Shows tab-separated fields in columns at tab stops of eight average character widths.
+class TabColumnsDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget *widget = opt.widget;
+        QStyle *style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+        const QRect textRect = style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        textOption.setTabStopDistance(opt.fontMetrics.averageCharWidth() * 8);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                              : QPalette::Text));
+        painter->drawText(QRectF(textRect), text, textOption);
+        painter->restore();
+    }
+};
+
+} // namespace
+
+ListBox::ListBox(QWidget *parent)
+    : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::onSelectionChanged);
+}
+
+void ListBox::setTabColumns(bool tabColumns)
+{
+    if (tabColumns)
+        setItemDelegate(new TabColumnsDelegate(this));
+}
+
+void ListBox::addItem(const QString &text)
+{
+    if (!m_sorted) {
+        QListWidget::addItem(text);
+        return;
+    }
+    // Binary search for the first item that sorts after the new one; equal texts keep insertion order.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (collatesBefore(text, item(middle)->text()))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    insertItem(low, text);
+}
+
+QString ListBox::selectedText() const
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void ListBox::clearPick()
+{
+    m_clearing = true;
+    clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    m_clearing = false;
+}
+
+void ListBox::focusInEvent(QFocusEvent *event)
+{
+    QListWidget::focusInEvent(event);
+    if (selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::onSelectionChanged()
+{
+    if (!m_clearing && !selectedItems().isEmpty())
+        Q_EMIT picked();
+}
+
+} // namespace ui

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+#include <functional>
+
+namespace ui {
+
+// A label whose caption handlers set; an auto-sized label follows its caption's size.
+class Label : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr);
+    void setCaption(const QString &caption);
+    QString caption() const { return text(); }
+    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+
+private:
+    bool m_autoSize = false;
+};
+
+// A picture or image that reports clicks.
+class Picture : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit Picture(QWidget *parent = nullptr);
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// A frame that reports clicks on its own area (not on its children).
+class Frame : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit Frame(QWidget *parent = nullptr);
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// A picture box that its window paints, on its background colour.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    using Painter = std::function<void(QPainter &, const QRect &)>;
+    explicit PictureBox(QWidget *parent = nullptr);
+    void setPainter(Painter painter);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Painter m_painter;
+};
+
+// A multi-line text box; Tab moves the focus on instead of typing a tab.
+class TextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+    void setText(const QString &text) { setPlainText(text); }
+    QString text() const { return toPlainText(); }
+};
+
+// A list box with the pick semantics the windows rely on: a pick is a change of selection made by the user,
+// with the mouse or the keyboard, and raises `picked` once; clearing the selection in code is not a pick.
+// A sorted list box inserts every item at its place in German alphabetical order (see collation.h).
+// When the list gets the focus with nothing selected, no row is made current, so Down and Home select the
+// first row.
+class ListBox : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget *parent = nullptr);
+
+    void setSorted(bool sorted) { m_sorted = sorted; }
+    bool isSorted() const { return m_sorted; }
+    void setTabColumns(bool tabColumns);
+
+    void addItem(const QString &text);
+    // The text of the selected item, empty when none is selected.
+    QString selectedText() const;
+    void clearPick();
+
+Q_SIGNALS:
+    void picked();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void onSelectionChanged();
+
+    bool m_sorted = false;
+    bool m_clearing = false;
+};
+
+} // namespace ui
