@@ -2,14 +2,51 @@
 
 #include "form.h"
 
+#include <functional>
+
+class QButtonGroup;
+
 namespace app {
 
-// The periodic table window, the program's main window.
+// What the menu commands open; each opener shows its window modally and returns once it is unloaded.
+// A command whose window the program lacks does nothing.
+struct WindowOpeners
+{
+    std::function<void()> compounds;
+    std::function<void()> glossary;
+    std::function<void()> hazardPhrases;
+    std::function<void()> safetyPhrases;
+    std::function<void()> electrochemicalSeries;
+    std::function<void()> help;
+    std::function<void()> about;
+};
+
+// The periodic table window, the program's main window: 109 element buttons placed by the table's rule,
+// the colour key, the headings and the menu bar that opens every other window.
 class MainWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    MainWindow();
+    explicit MainWindow(WindowOpeners openers = {});
+
+    QButtonGroup *elementButtons() const { return m_elementButtons; }
+
+private:
+    using WindowOpener = std::function<void()>;
+
+    void showElement(int atomicNumber);
+    void open(const WindowOpener &opener);
+    void mnuend_Click();
+    void mnu_s_Click();
+    void mnu_r_Click();
+    void mnuSpannung_Click();
+    void mnueTexte_Click();
+    void mnuverbind_Click();
+    void mnuhelp_Click();
+    void mnuinfo_Click();
+
+    WindowOpeners m_openers;
+    QButtonGroup *m_elementButtons = nullptr;
 };
 
 } // namespace app

@@ -122,13 +122,9 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
 
 void SplashWindow::load()
 {
-    // Right-aligned labels that size themselves keep their right edge.
-    auto *version = control<ui::Label>(u"lblVersion");
-    const int right = version->geometry().right();
-    version->setCaption(u"Version "_s + QString::number(ui::appinfo::versionMajor) + u'.'
+    control<ui::Label>(u"lblVersion")->setCaption(u"Version "_s + QString::number(ui::appinfo::versionMajor) + u'.'
                         + QString::number(ui::appinfo::versionMinor) + u'.'
                         + QString::number(ui::appinfo::versionRevision));
-    version->move(right - version->width() + 1, version->y());
     elements::fillElementCatalogue();
 }
 

@@ -16,7 +16,9 @@ bool putOnClipboard(const QString &text)
         return false;
     clipboard->clear();
     clipboard->setText(text);
-    return clipboard->ownsClipboard() && clipboard->text() == text;
+    // Reading back shows whether the text arrived: where the program cannot own the clipboard, it reads
+    // what another owner holds.
+    return clipboard->text() == text;
 }
 
 void showMessage(const QString &text)

@@ -245,9 +245,10 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
     QWidget *widget = nullptr;
     switch (control.kind) {
     case Kind::PushButton: {
-        auto *button = new QPushButton(text, parent);
+        auto *button = new Button(text, parent);
         button->setAutoDefault(false);
         if (control.flags & Graphical) {
+            button->setGraphical(true);
             setColour(button, QPalette::Button, control.backColour);
         }
         if (control.flags & DefaultButton)
@@ -322,12 +323,8 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         widget->setFont(fontFor(control.font));
     if (!control.toolTip.empty())
         widget->setToolTip(toQString(control.toolTip));
-    if (control.flags & AutoSize) {
-        if (auto *label = qobject_cast<Label *>(widget)) {
-            label->setAutoSize(true);
-            label->adjustSize();
-        }
-    }
+    if (auto *label = qobject_cast<Label *>(widget))
+        label->setDesign(pixelRect(control), control.flags & AutoSize);
     if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox
         || control.kind == Kind::Image || control.kind == Kind::Frame)
         widget->setFocusPolicy(Qt::NoFocus);
@@ -393,7 +390,6 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     place(owner);
     show();
     activateWindow();
-    raise();
     if (!m_tabOrder.isEmpty())
         m_tabOrder.first()->setFocus(Qt::OtherFocusReason);
 }
@@ -487,7 +483,12 @@ void Form::keyPressEvent(QKeyEvent *event)
 
 bool Form::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && m_loaded) {
+    // A key goes first to the focus widget (or the window itself), then up through the parents; the preview
+    // sees it once, at its first receiver.
+    QWidget *firstReceiver = QApplication::focusWidget();
+    if (!firstReceiver || firstReceiver->window() != this)
+        firstReceiver = this;
+    if (event->type() == QEvent::KeyPress && m_loaded && watched == firstReceiver) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->text().isEmpty()) {
             const QChar character = key->text().at(0);

@@ -9,6 +9,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 class QAction;
 class QMenuBar;
@@ -89,10 +90,20 @@ protected:
 
     // Connects a signal to a handler of the derived window. A failing handler ends quietly: one line on
     // stderr, the windows stay as they are.
-    template<class Sender, class Signal, class Derived>
-    void on(Sender *sender, Signal signal, void (Derived::*handler)())
+    template<class Sender, class Signal, class Derived, class... Args>
+    void on(Sender *sender, Signal signal, void (Derived::*handler)(Args...))
     {
-        connect(sender, signal, this, [this, handler] { runHandler([&] { (static_cast<Derived *>(this)->*handler)(); }); });
+        connect(sender, signal, this, [this, handler](Args... args) {
+            runHandler([&] { (static_cast<Derived *>(this)->*handler)(args...); });
+        });
+    }
+
+    // Creates a window of that type and shows it modally, without an owner; returns once it is unloaded.
+    template<class Window, class... Args>
+    static void showModalWindow(Args &&...args)
+    {
+        auto *window = new Window(std::forward<Args>(args)...);
+        window->showModal();
     }
 
     template<class Handler>

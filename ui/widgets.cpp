@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
@@ -20,11 +21,80 @@ Label::Label(QWidget *parent)
     setMargin(0);
 }
 
+void Label::setDesign(const QRect &box, bool autoSize)
+{
+    m_design = box;
+    m_autoSize = autoSize;
+    fitCaption();
+}
+
 void Label::setCaption(const QString &caption)
 {
     setText(caption);
-    if (m_autoSize)
-        adjustSize();
+    fitCaption();
+}
+
+void Label::fitCaption()
+{
+    if (wordWrap()) {
+        setGeometry(m_design);
+        return;
+    }
+    const QSize hint = sizeHint();
+    const int width = m_autoSize ? hint.width() : std::max(m_design.width(), hint.width());
+    const int height = m_autoSize ? hint.height() : m_design.height();
+    int left = m_design.left();
+    if (alignment() & Qt::AlignRight)
+        left = m_design.left() + m_design.width() - width;
+    else if (alignment() & Qt::AlignHCenter)
+        left = m_design.left() + (m_design.width() - width) / 2;
+    if (const QWidget *container = parentWidget(); container && width > m_design.width())
+        left = std::max(0, std::min(left, container->width() - width));
+    setGeometry(left, m_design.top(), width, height);
+}
+
+Button::Button(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+}
+
+void Button::paintEvent(QPaintEvent *event)
+{
+    if (!m_graphical) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect r = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    const bool down = isDown();
+    const QColor light(Qt::white);
+    const QColor shadow(128, 128, 128);
+    const QColor dark(Qt::black);
+    if (down) {
+        painter.setPen(shadow);
+        painter.drawRect(r);
+    } else {
+        painter.setPen(light);
+        painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+        painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+        painter.setPen(dark);
+        painter.drawLine(r.bottomLeft(), r.bottomRight());
+        painter.drawLine(r.topRight(), r.bottomRight());
+        painter.setPen(shadow);
+        painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
+        painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+    }
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
+    painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(3, 3, -3, -3);
+        option.backgroundColor = palette().color(QPalette::Button);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 Picture::Picture(QWidget *parent)

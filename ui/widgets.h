@@ -4,12 +4,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <functional>
 
 namespace ui {
 
-// A label whose caption handlers set; an auto-sized label follows its caption's size.
+// A label whose caption handlers set. An auto-sized label takes the size of its caption. The faces that
+// stand in for the descriptions' fonts may be wider than the originals, so a label whose caption outgrows
+// its box grows from the side its alignment holds (left edge, centre or right edge) and stays inside its
+// container.
 class Label : public QLabel
 {
     Q_OBJECT
@@ -17,10 +21,28 @@ public:
     explicit Label(QWidget *parent = nullptr);
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
-    void setAutoSize(bool autoSize) { m_autoSize = autoSize; }
+    void setDesign(const QRect &box, bool autoSize);
 
 private:
+    void fitCaption();
+
+    QRect m_design;
     bool m_autoSize = false;
+};
+
+// A push button; a graphical one shows its background colour flat, in a classic raised bevel.
+class Button : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit Button(const QString &text, QWidget *parent = nullptr);
+    void setGraphical(bool graphical) { m_graphical = graphical; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_graphical = false;
 };
 
 // A picture or image that reports clicks.

@@ -1,0 +1,173 @@
+#include "datasheetwindow.h"
+
+#include "clipboard.h"
+#include "elementcatalogue.h"
+#include "widgets.h"
+
+#include <QPushButton>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace elements {
+namespace {
+
+constexpr ui::Font times(double points, bool bold)
+{
+    return {.face = u"Times New Roman", .points = points, .bold = bold};
+}
+
+constexpr ui::Control caption(int index, std::u16string_view text, int left, int top, double points = 12)
+{
+    return {.name = u"Label1",
+            .index = index,
+            .left = left,
+            .top = top,
+            .text = text,
+            .font = times(points, true),
+            .flags = ui::AutoSize};
+}
+
+constexpr ui::Control value(std::u16string_view name, int left, int top, int width, int height)
+{
+    return {.name = name, .left = left, .top = top, .width = width, .height = height, .font = times(12, false)};
+}
+
+constexpr std::array controls{
+    caption(0, u"Element:", 360, 240, 14.25),
+    caption(1, u"Symbol:", 360, 840),
+    caption(3, u"Ordnungszahl:", 4920, 840),
+    caption(2, u"Elektronennegativität:", 360, 1320),
+    caption(4, u"Atommasse in u:", 4920, 1320),
+    caption(7, u"Dichte in g*cm^-3 bei 25 °C:", 360, 1800),
+    caption(5, u"Schmelztemp.:", 360, 2280),
+    caption(6, u"Siedetemp.:", 360, 2760),
+    ui::Control{.name = u"elekkonv",
+                .left = 360,
+                .top = 3240,
+                .text = u"Elektronenkonfiguration:",
+                .font = times(12, true),
+                .flags = ui::AutoSize},
+    ui::Control{.name = u"Label2",
+                .left = 6120,
+                .top = 2880,
+                .width = 2535,
+                .height = 735,
+                .text = u"[ ] Die umklammerten Werte für die Atomasse geben die Massezahl mit der höchsten "
+                        u"Halbwertzeit an.",
+                .font = {.face = u"MS Sans Serif", .points = 8},
+                .flags = ui::WordWrap},
+    ui::Control{.name = u"elename",
+                .left = 1560,
+                .top = 240,
+                .width = 3495,
+                .height = 495,
+                .font = times(14.25, false),
+                .backColour = 0x8000000A,
+                .flags = ui::Opaque},
+    value(u"smbo_lbl", 1320, 840, 855, 255),
+    value(u"ordzahl_lbl", 6480, 840, 1095, 255),
+    value(u"elek_lbl", 2640, 1320, 2175, 255),
+    value(u"atom", 6720, 1320, 1815, 375),
+    value(u"dicht_lbl", 3360, 1800, 1455, 375),
+    value(u"schmelz_lbl", 1800, 2280, 2055, 255),
+    value(u"sied_lbl", 1800, 2760, 2055, 255),
+    value(u"lbl_elekkonv", 3000, 3240, 3015, 255),
+    ui::Control{.name = u"Text",
+                .kind = ui::Kind::TextBox,
+                .left = 120,
+                .top = 3720,
+                .width = 8415,
+                .height = 3015,
+                .font = {.face = u"MS Sans Serif", .points = 9.75},
+                .tabIndex = 0,
+                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly},
+    ui::Control{.name = u"cmd_druck",
+                .kind = ui::Kind::PushButton,
+                .left = 5280,
+                .top = 2280,
+                .width = 1455,
+                .height = 495,
+                .text = u"&Kopieren",
+                .tabIndex = 2},
+    ui::Control{.name = u"Command1",
+                .kind = ui::Kind::PushButton,
+                .left = 6840,
+                .top = 2280,
+                .width = 1695,
+                .height = 495,
+                .text = u"&OK",
+                .tabIndex = 1},
+};
+
+constexpr ui::Window windowDescription{
+    .name = u"Ele",
+    .clientWidth = 8685,
+    .clientHeight = 6900,
+    .border = ui::Border::Sizable,
+    .boxes = ui::NoBoxes,
+    .placement = ui::Placement::CenterOwner,
+    .icon = u":/icons/elemente.png",
+    .controls = controls,
+};
+
+QString text(std::u16string_view view)
+{
+    return QString::fromUtf16(view.data(), qsizetype(view.size()));
+}
+
+const QString degrees = u" °C"_s;
+
+} // namespace
+
+DataSheetWindow::DataSheetWindow()
+    : ui::Form(windowDescription)
+{
+    on(control<QPushButton>(u"cmd_druck"), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
+    on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &DataSheetWindow::Command1_Click);
+}
+
+void DataSheetWindow::load()
+{
+    const ElementRecord &element = currentElement();
+    setWindowTitle(u"Element Info: "_s + text(element.name));
+    control<ui::Label>(u"elename")->setCaption(text(element.name));
+    control<ui::Label>(u"smbo_lbl")->setCaption(text(element.symbol));
+    control<ui::Label>(u"elek_lbl")->setCaption(text(element.electronegativity));
+    control<ui::Label>(u"atom")->setCaption(text(element.atomicMass));
+    control<ui::Label>(u"schmelz_lbl")->setCaption(text(element.meltingPoint) + degrees);
+    control<ui::Label>(u"sied_lbl")->setCaption(text(element.boilingPoint) + degrees);
+    control<ui::Label>(u"dicht_lbl")->setCaption(text(element.density));
+    control<ui::Label>(u"lbl_elekkonv")->setCaption(text(element.electronConfiguration));
+    control<ui::Label>(u"ordzahl_lbl")->setCaption(text(element.atomicNumber));
+    control<ui::TextBox>(u"Text")->setText(joinedDescription(element));
+}
+
+QString DataSheetWindow::copyText() const
+{
+    const ElementRecord &element = currentElement();
+    const QString crlf = u"\r\n"_s;
+    // The electron configuration gets a line of its own after the atomic number, labelled like the others.
+    return u"Element Info: "_s + text(element.name) + crlf + u"Symbol: "_s + text(element.symbol) + crlf
+           + u"Elektronegativität: "_s + text(element.electronegativity) + crlf + u"Atommasse in u: "_s
+           + text(element.atomicMass) + crlf + u"Schmelztemperatur: "_s + text(element.meltingPoint) + degrees + crlf
+           + u"Siedetemperatur: "_s + text(element.boilingPoint) + degrees + crlf
+           + u"Dichte in g*cm^-3 bei 25 °C: "_s + text(element.density) + crlf + u"Ordnungszahl: "_s
+           + text(element.atomicNumber) + crlf + u"Elektronenkonfiguration: "_s + text(element.electronConfiguration)
+           + crlf + crlf + crlf + control<ui::TextBox>(u"Text")->text();
+}
+
+void DataSheetWindow::cmd_druck_Click()
+{
+    if (ui::putOnClipboard(copyText()))
+        ui::showMessage(u"Die Daten zum Element wurden in die Zwischenablage kopiert und stehen nun in anderen "
+                        u"Anwendungen zur Verfügung."_s);
+}
+
+void DataSheetWindow::Command1_Click()
+{
+    unload();
+}
+
+} // namespace elements
