@@ -195,6 +195,8 @@ void Form::build()
     layout->addWidget(m_client);
     if (!m_description.menu.empty())
         buildMenu();
+    const QSize clientSize(twipsToPixels(m_description.clientWidth), twipsToPixels(m_description.clientHeight));
+    m_client->resize(clientSize); // controls are placed within it before the layout first runs
 
     for (const Control &control : m_description.controls) {
         QWidget *parent = m_client;
@@ -204,7 +206,6 @@ void Form::build()
     }
     applyTabOrder();
 
-    const QSize clientSize(twipsToPixels(m_description.clientWidth), twipsToPixels(m_description.clientHeight));
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     if (m_description.border == Border::Sizable)
         resize(clientSize.width(), clientSize.height() + menuHeight);

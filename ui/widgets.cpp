@@ -48,7 +48,7 @@ void Label::fitCaption()
         left = m_design.left() + m_design.width() - width;
     else if (alignment() & Qt::AlignHCenter)
         left = m_design.left() + (m_design.width() - width) / 2;
-    if (const QWidget *container = parentWidget(); container && width > m_design.width())
+    if (const QWidget *container = parentWidget(); container && m_design.width() > 0 && width > m_design.width())
         left = std::max(0, std::min(left, container->width() - width));
     setGeometry(left, m_design.top(), width, height);
 }
