@@ -21,6 +21,11 @@ Label::Label(QWidget *parent)
     setMargin(0);
 }
 
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
 void Label::setDesign(const QRect &box, bool autoSize)
 {
     m_design = box;

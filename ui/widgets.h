@@ -23,6 +23,10 @@ public:
     QString caption() const { return text(); }
     void setDesign(const QRect &box, bool autoSize);
 
+protected:
+    // A click on a label belongs to the label, not to the frame or window below it.
+    void mousePressEvent(QMouseEvent *event) override;
+
 private:
     void fitCaption();
 
