@@ -1,7 +1,13 @@
 #include "mainwindow.h"
 
+#include "aboutwindow.h"
+#include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
+#include "glossarywindow.h"
+#include "helpwindow.h"
+#include "phrasewindow.h"
+#include "serieswindow.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -352,6 +358,19 @@ constexpr ui::Window windowDescription{
 };
 
 } // namespace
+
+WindowOpeners WindowOpeners::programWindows()
+{
+    return {
+        .compounds = [] { ui::Form::showModalWindow<compounds::CompoundBrowser>(); },
+        .glossary = [] { ui::Form::showModalWindow<reference::GlossaryWindow>(); },
+        .hazardPhrases = [] { ui::Form::showModalWindow<reference::PhraseWindow>(reference::PhraseList::Hazard); },
+        .safetyPhrases = [] { ui::Form::showModalWindow<reference::PhraseWindow>(reference::PhraseList::Safety); },
+        .electrochemicalSeries = [] { ui::Form::showModalWindow<reference::SeriesWindow>(); },
+        .help = [] { ui::Form::showModalWindow<reference::HelpWindow>(); },
+        .about = [] { ui::Form::showModalWindow<about::AboutWindow>(); },
+    };
+}
 
 MainWindow::MainWindow(WindowOpeners openers)
     : ui::Form(windowDescription)

@@ -9,9 +9,11 @@ class QButtonGroup;
 namespace app {
 
 // What the menu commands open; each opener shows its window modally and returns once it is unloaded.
-// A command whose window the program lacks does nothing.
+// Tests put their own openers in to watch the commands.
 struct WindowOpeners
 {
+    static WindowOpeners programWindows();
+
     std::function<void()> compounds;
     std::function<void()> glossary;
     std::function<void()> hazardPhrases;
@@ -27,7 +29,7 @@ class MainWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    explicit MainWindow(WindowOpeners openers = {});
+    explicit MainWindow(WindowOpeners openers = WindowOpeners::programWindows());
 
     QButtonGroup *elementButtons() const { return m_elementButtons; }
 

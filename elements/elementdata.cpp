@@ -17,17 +17,16 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"-253",
      .electronegativity = u"2,1",
      .electronConfiguration = u"1s^1",
-     .descriptionPart1 = u"Wasserstoff ist das leichteste und häufigste Element des Weltalls. Er ist ein farb-, "
-                         u"geruch- und geschmackloses Gas aus zweiatomigen Molekülen (H2). Mit Luft bildet er "
-                         u"explosive Gemische (Knallgas) und verbrennt mit schwach bläulicher Flamme zu Wasser. Im "
-                         u"flüssigem Zustand ist Wasserstoff farblos.",
+     .descriptionPart1 = u"Wasserstoff ist das leichteste und häufigste Element des Weltalls, ein farb-, geruch- und "
+                         u"geschmackloses Gas aus zweiatomigen Molekülen (H2). Mit Luft bildet er explosive Gemische "
+                         u"(Knallgas) und verbrennt mit schwach bläulicher Flamme zu Wasser. Im flüssigem Zustand ist "
+                         u"Wasserstoff farblos.",
      .descriptionPart2 = u"Man kennt drei Isotope des Wasserstoffes. Neben dem gewöhnlichen Wasserstoff gibt es das "
-                         u"schwere Deuterium und das radioaktive Tritium. Auf der Erde kommt Wasserstoff fast nur "
-                         u"gebunden vor, vor allem im Wasser und in Erdgas und Erdöl. Man gewinnt ihn überwiegend "
-                         u"durch Dampfreformierung von Erdgas, daneben durch Elektrolyse von Wasser. Er dient zur "
-                         u"Herstellung von Ammoniak und Methanol, zur Fetthärtung, als Raketentreibstoff und in "
-                         u"Brennstoffzellen. Henry Cavendish erkannte ihn 1766 als eigenen Stoff (brennbare Luft); "
-                         u"Antoine Laurent de Lavoisier nannte ihn hydrogène, Wasserbildner.",
+                         u"schwere Deuterium und das radioaktive Tritium. Auf der Erde kommt er fast nur gebunden vor, "
+                         u"vor allem in Wasser, Erdgas und Erdöl. Man gewinnt ihn überwiegend aus Erdgas, daneben "
+                         u"durch Elektrolyse von Wasser. Er dient zur Herstellung von Ammoniak und Methanol, als "
+                         u"Raketentreibstoff und in Brennstoffzellen. Henry Cavendish erkannte ihn 1766 als eigenen "
+                         u"Stoff; Antoine Laurent de Lavoisier nannte ihn hydrogène, Wasserbildner.",
      .descriptionPart5 = u" "},
     {.name = u"Helium",
      .symbol = u"He",
@@ -37,11 +36,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .meltingPoint = u"-270",
      .boilingPoint = u"-269",
      .electronConfiguration = u"1s^2",
-     .descriptionPart1 = u"Helium ist ein farb- und geruchloses, sehr leichtes Edelgas, das keine Verbindungen "
-                         u"bildet. Es hat die tiefste Siedetemperatur aller Stoffe. Man gewinnt es aus heliumreichem "
-                         u"Erdgas und nutzt es als Füllgas für Ballone, als Schutzgas und zum Kühlen supraleitender "
-                         u"Magnete. 1868 fanden Pierre Janssen und Norman Lockyer seine Linie im Sonnenspektrum; "
-                         u"William Ramsay wies es 1895 auf der Erde nach. "},
+     .descriptionPart1 = u"Helium ist ein farb- und geruchloses, sehr leichtes Edelgas, das keine Verbindungen bildet. "
+                         u"Es hat die tiefste Siedetemperatur aller Stoffe. Man gewinnt es aus heliumreichem Erdgas "
+                         u"und nutzt es als Füllgas für Ballone und zum Kühlen supraleitender Magnete. 1868 fanden "
+                         u"Pierre Janssen und Norman Lockyer seine Linie im Sonnenspektrum; William Ramsay wies es "
+                         u"1895 auf der Erde nach. "},
     {.name = u"Lithium",
      .symbol = u"Li",
      .atomicNumber = u"3",
@@ -65,11 +64,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"2469",
      .electronegativity = u"1,5",
      .electronConfiguration = u"He 2s^2",
-     .descriptionPart1 = u"Beryllium ist ein stahlgraues, hartes und sprödes Leichtmetall. Das Metall und seine "
-                         u"Verbindungen sind sehr giftig. Das wichtigste Mineral ist der Beryll, zu dem Smaragd und "
-                         u"Aquamarin gehören. Man gewinnt das Metall durch Reduktion von Berylliumfluorid mit "
-                         u"Magnesium und nutzt es für harte Kupferlegierungen und Fenster von Röntgenröhren. "
-                         u"Louis-Nicolas Vauquelin entdeckte es 1798; Friedrich Wöhler stellte 1828 das Metall dar. "},
+     .descriptionPart1 = u"Beryllium ist ein stahlgraues, hartes und sprödes Leichtmetall, das wie seine Verbindungen "
+                         u"sehr giftig ist. Wichtigstes Mineral ist der Beryll, zu dem Smaragd und Aquamarin gehören. "
+                         u"Man gewinnt das Metall durch Reduktion von Berylliumfluorid mit Magnesium und nutzt es für "
+                         u"Kupferlegierungen und Röntgenfenster. Louis-Nicolas Vauquelin entdeckte es 1798; Friedrich "
+                         u"Wöhler stellte 1828 das Metall dar. "},
     {.name = u"Bor",
      .symbol = u"B",
      .atomicNumber = u"5",
@@ -81,9 +80,9 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronConfiguration = u"He 2s^2 2p^1",
      .descriptionPart1 = u"Bor ist ein schwarzes, sehr hartes Halbmetall, das bei Raumtemperatur kaum reagiert. Es "
                          u"kommt nur gebunden vor, vor allem in Borax und Kernit. Man erhält es durch Reduktion von "
-                         u"Bortrioxid mit Magnesium. Borverbindungen braucht man für hitzebeständiges "
-                         u"Borosilicatglas, Glasfasern und Bleichmittel. 1808 stellten Joseph Louis Gay-Lussac und "
-                         u"Louis Jacques Thénard sowie Humphry Davy erstmals Bor dar. "},
+                         u"Bortrioxid mit Magnesium. Borverbindungen braucht man für hitzebeständiges Borosilicatglas "
+                         u"und Bleichmittel. 1808 stellten Joseph Louis Gay-Lussac und Louis Jacques Thénard sowie "
+                         u"Humphry Davy erstmals Bor dar. "},
     {.name = u"Kohlenstoff (Graphit)",
      .symbol = u"C",
      .atomicNumber = u"6",
@@ -101,7 +100,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Erdöl, Erdgas, Kalkstein und im Kohlenstoffdioxid der Luft; ",
      .descriptionPart3 = u"er ist das Grundelement aller Lebewesen, seine Verbindungen behandelt die organische "
                          u"Chemie. Koks dient zur Reduktion von Eisenerz im Hochofen, Graphit für Elektroden und "
-                         u"Bleistiftminen, Ruß als Füllstoff für Autoreifen, Diamant als ",
+                         u"Bleistiftminen, Diamant als ",
      .descriptionPart4 = u"Schmuckstein und für Bohr- und Schleifwerkzeuge. Holzkohle kennt man seit "
                          u"vorgeschichtlicher Zeit. Antoine Laurent de Lavoisier zeigte 1772, dass verbrennender "
                          u"Diamant nur Kohlenstoffdioxid liefert, und zählte Kohlenstoff 1789 zu den Elementen. "},
@@ -120,9 +119,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .descriptionPart2 = u"keine Verbrennung. Erst bei hoher Temperatur oder mit Katalysatoren reagiert er, etwa mit "
                          u"Wasserstoff zu Ammoniak. Die Luft besteht zu etwa 78 Volumenprozent aus Stickstoff. "
                          u"Gebunden kommt er im Chilesalpeter und in den Eiweißstoffen ",
-     .descriptionPart3 = u"aller Lebewesen vor; Pflanzen brauchen ihn als Nährstoff. Man gewinnt Stickstoff durch "
-                         u"fraktionierte Destillation flüssiger Luft (Linde-Verfahren). Er dient als Schutzgas, "
-                         u"flüssig als Kühlmittel und vor allem zur Herstellung ",
+     .descriptionPart3 = u"aller Lebewesen vor. Man gewinnt Stickstoff durch fraktionierte Destillation flüssiger "
+                         u"Luft. Er dient als Schutzgas, flüssig als Kühlmittel und vor allem zur Herstellung ",
      .descriptionPart4 = u"von Ammoniak, aus dem Düngemittel, Salpetersäure und Kunststoffe entstehen. Daniel "
                          u"Rutherford entdeckte Stickstoff 1772 als den Teil der Luft, in dem Kerzen erlöschen und "
                          u"Tiere ersticken; daran erinnert der deutsche Name. "},
@@ -141,12 +139,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .descriptionPart2 = u"laufen Verbrennungen viel heftiger ab als in Luft, ein glimmender Span flammt darin auf. "
                          u"Eine zweite Form des Elements ist das stechend riechende Ozon (O3), das in der "
                          u"Stratosphäre die Erde vor ultravioletter Strahlung schützt. Sauerstoff ist das ",
-     .descriptionPart3 = u"häufigste Element der Erdkruste; fast die Hälfte ihrer Masse entfällt auf ihn, gebunden "
-                         u"in Wasser, Silicaten und Oxiden. Die Luft enthält rund 21 Volumenprozent Sauerstoff, der "
-                         u"durch die Photosynthese der grünen Pflanzen entstanden ist; Menschen und Tiere ",
+     .descriptionPart3 = u"häufigste Element der Erdkruste, gebunden in Wasser, Silicaten und Oxiden. Die Luft enthält "
+                         u"rund 21 Volumenprozent Sauerstoff, der durch die Photosynthese der Pflanzen entstanden ist; "
+                         u"Menschen und Tiere ",
      .descriptionPart4 = u"brauchen ihn zur Atmung. Technisch gewinnt man ihn durch fraktionierte Destillation "
-                         u"flüssiger Luft (Linde-Verfahren), im Labor durch Elektrolyse von Wasser. Er wird bei der "
-                         u"Stahlherstellung, zum Schweißen und Brennschneiden, in der Medizin und in ",
+                         u"flüssiger Luft. Er wird bei der Stahlherstellung, zum Schweißen, in der Medizin und in ",
      .descriptionPart5 = u"Raketen verwendet. Carl Wilhelm Scheele stellte Sauerstoff um 1772 erstmals her, Joseph "
                          u"Priestley 1774 unabhängig davon durch Erhitzen von Quecksilberoxid. Antoine Laurent de "
                          u"Lavoisier erklärte mit ihm die Verbrennung und nannte ihn oxygène, Säurebildner. "},
@@ -188,17 +185,14 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"0,9",
      .electronConfiguration = u"Ne 3s^1",
      .descriptionPart1 = u"Natrium ist ein silberglänzendes, sehr weiches Alkalimetall, das sich mit dem Messer "
-                         u"schneiden lässt. An der Luft überzieht es sich sofort mit Oxid und Hydroxid; deshalb "
-                         u"bewahrt man es unter Petroleum auf. Mit Wasser reagiert es heftig zu Natronlauge und "
-                         u"Wasserstoff; das Metall schmilzt dabei zu einer Kugel. Natriumverbindungen färben die "
-                         u"Flamme intensiv gelb. Natrium kommt nur gebunden vor, vor allem als Steinsalz "
-                         u"(Natriumchlorid) und im Meerwasser, außerdem ",
-     .descriptionPart2 = u"in Chilesalpeter, Soda und Feldspäten; es ist das sechsthäufigste Element der Erdkruste. "
-                         u"Das Metall wird durch Schmelzflusselektrolyse von Natriumchlorid gewonnen "
-                         u"(Downs-Verfahren). Natriumdampf leuchtet in den gelben Lampen der Straßenbeleuchtung; "
-                         u"flüssiges Natrium dient als Kühlmittel in Kernreaktoren, in der Chemie ist es ein starkes "
-                         u"Reduktionsmittel. Humphry Davy stellte Natrium 1807 erstmals durch Elektrolyse von "
-                         u"geschmolzenem Natriumhydroxid her. "},
+                         u"schneiden lässt. An der Luft läuft es sofort an; man bewahrt es deshalb unter Petroleum "
+                         u"auf. Mit Wasser reagiert es heftig zu Natronlauge und Wasserstoff. Natriumverbindungen "
+                         u"färben die Flamme gelb. Natrium kommt nur gebunden vor, vor allem als Steinsalz "
+                         u"(Natriumchlorid) und im Meerwasser, ",
+     .descriptionPart2 = u"außerdem in Chilesalpeter und Feldspäten. Das Metall wird durch Schmelzflusselektrolyse von "
+                         u"Natriumchlorid gewonnen. Natriumdampf leuchtet in gelben Straßenlampen; flüssiges Natrium "
+                         u"kühlt manche Kernreaktoren, in der Chemie ist es ein starkes Reduktionsmittel. Humphry Davy "
+                         u"stellte Natrium 1807 durch Elektrolyse von geschmolzenem Natriumhydroxid her. "},
     {.name = u"Magnesium",
      .symbol = u"Mg",
      .atomicNumber = u"12",
@@ -208,17 +202,15 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"1090",
      .electronegativity = u"1,2",
      .electronConfiguration = u"Ne 3s^2",
-     .descriptionPart1 = u"Magnesium ist ein silberweißes, sehr leichtes Metall, das sich an der Luft mit einer "
-                         u"dünnen Oxidschicht überzieht. Entzündet verbrennt es mit grell weißem Licht zu "
-                         u"Magnesiumoxid; brennendes Magnesium darf man nicht mit Wasser löschen, denn es reagiert "
-                         u"auch mit Wasser und Kohlenstoffdioxid weiter. Es kommt nur gebunden vor, vor allem als "
-                         u"Magnesit und Dolomit, in Kalisalzen und gelöst im Meerwasser. Im Blattgrün (Chlorophyll) "
-                         u"ist es für die ",
-     .descriptionPart2 = u"Pflanzen lebenswichtig. Gewonnen wird es durch Schmelzflusselektrolyse von "
-                         u"Magnesiumchlorid oder durch Reduktion von gebranntem Dolomit mit Ferrosilicium "
-                         u"(Pidgeon-Verfahren). Leichte Magnesiumlegierungen werden im Fahrzeug- und Flugzeugbau "
-                         u"verwendet; außerdem dient Magnesium als Reduktionsmittel und in Feuerwerkskörpern. Joseph "
-                         u"Black erkannte 1755 die Magnesia als eigenen Stoff; Humphry Davy gewann 1808 erstmals "
+     .descriptionPart1 = u"Magnesium ist ein silberweißes, sehr leichtes Metall, das sich an der Luft mit einer dünnen "
+                         u"Oxidschicht überzieht. Entzündet verbrennt es mit grell weißem Licht zu Magnesiumoxid; "
+                         u"brennendes Magnesium darf man nicht mit Wasser löschen. Es kommt nur gebunden vor, vor "
+                         u"allem als Magnesit und Dolomit und im Meerwasser. Im Blattgrün (Chlorophyll) ist es für "
+                         u"die ",
+     .descriptionPart2 = u"Pflanzen lebenswichtig. Gewonnen wird es durch Schmelzflusselektrolyse von Magnesiumchlorid "
+                         u"oder durch Reduktion von gebranntem Dolomit mit Ferrosilicium. Leichte Magnesiumlegierungen "
+                         u"dienen im Fahrzeug- und Flugzeugbau, das Metall auch in Feuerwerkskörpern. Joseph Black "
+                         u"erkannte 1755 die Magnesia als eigenen Stoff; Humphry Davy gewann 1808 erstmals "
                          u"metallisches Magnesium. "},
     {.name = u"Aluminium",
      .symbol = u"Al",
@@ -229,18 +221,15 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u" 2450",
      .electronegativity = u"1,5",
      .electronConfiguration = u"Ne|3s2|3p1",
-     .descriptionPart1 = u"Aluminium ist ein silberweißes, leichtes und gut formbares Metall, das Wärme und Strom "
-                         u"sehr gut leitet. Obwohl es unedel ist, ist es an der Luft beständig, weil es sich mit "
-                         u"einer dichten Oxidschicht überzieht; durch Eloxieren verstärkt man diese Schicht. Mit "
-                         u"Eisenoxid reagiert Aluminiumpulver unter starker Wärmeentwicklung (Thermitverfahren). "
-                         u"Aluminium ist das häufigste Metall und nach Sauerstoff und Silicium das dritthäufigste "
-                         u"Element der Erdkruste; ",
+     .descriptionPart1 = u"Aluminium ist ein silberweißes, leichtes und gut formbares Metall, das Wärme und Strom sehr "
+                         u"gut leitet. Obwohl es unedel ist, schützt es sich an der Luft mit einer dichten "
+                         u"Oxidschicht. Mit Eisenoxid reagiert Aluminiumpulver unter starker Wärmeentwicklung "
+                         u"(Thermitverfahren). Aluminium ist das häufigste Metall der Erdkruste; ",
      .descriptionPart2 = u"es steckt in Feldspäten, Glimmern und Tonen. Aus Bauxit stellt man reines Aluminiumoxid "
-                         u"her, das in geschmolzenem Kryolith gelöst und elektrolysiert wird "
-                         u"(Hall-Héroult-Verfahren); dafür braucht man viel elektrische Energie. Verwendet wird "
-                         u"Aluminium für Flugzeuge, Fahrzeuge, Fensterrahmen, Getränkedosen, Folien und "
-                         u"Freileitungen. Hans Christian Ørsted stellte 1825 erstmals unreines Aluminium her, "
-                         u"Friedrich Wöhler 1827 das Metall in reinerer Form. "},
+                         u"her, das in geschmolzenem Kryolith gelöst und unter hohem Stromverbrauch elektrolysiert "
+                         u"wird. Verwendet wird Aluminium für Flugzeuge, Fahrzeuge, Fensterrahmen, Getränkedosen und "
+                         u"Folien. Hans Christian Ørsted stellte 1825 erstmals unreines Aluminium her, Friedrich "
+                         u"Wöhler 1827 reineres Metall. "},
     {.name = u"Silicium",
      .symbol = u"Si",
      .atomicNumber = u"14",
@@ -250,16 +239,14 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"3265",
      .electronegativity = u"1,8",
      .electronConfiguration = u"Ne 3s^2 3p^2",
-     .descriptionPart1 = u"Silicium ist ein dunkelgraues, metallisch glänzendes, hartes und sprödes Halbmetall. Als "
-                         u"Halbleiter leitet es den Strom bei höherer Temperatur besser. Durch eine dünne "
-                         u"Oxidschicht ist es sehr beständig; von den Säuren greift es nur ein Gemisch aus "
-                         u"Flusssäure und Salpetersäure an. Nach Sauerstoff ist Silicium das häufigste Element der "
-                         u"Erdkruste (etwa 28 Massenprozent); es kommt als Quarz und Sand (Siliciumdioxid) und in "
-                         u"Silicaten wie Feldspat und ",
+     .descriptionPart1 = u"Silicium ist ein dunkelgraues, metallisch glänzendes, hartes und sprödes Halbmetall und ein "
+                         u"Halbleiter. Durch eine dünne Oxidschicht ist es sehr beständig; nur ein Gemisch aus "
+                         u"Flusssäure und Salpetersäure greift es an. Nach Sauerstoff ist Silicium das häufigste "
+                         u"Element der Erdkruste; es kommt als Quarz und Sand (Siliciumdioxid) und in Silicaten wie "
+                         u"Feldspat und ",
      .descriptionPart2 = u"Ton vor. Technisch reduziert man Quarz im Lichtbogenofen mit Kohlenstoff. Für die "
-                         u"Elektronik wird das Rohsilicium über Trichlorsilan gereinigt und als Einkristall aus der "
-                         u"Schmelze gezogen. Reinstsilicium ist der Grundstoff von Computerchips und Solarzellen; "
-                         u"außerdem dient Silicium als Legierungszusatz für Aluminium und Stahl. Glas, Zement und "
+                         u"Elektronik wird das Rohsilicium gereinigt und als Einkristall aus der Schmelze gezogen. "
+                         u"Reinstsilicium ist der Grundstoff von Computerchips und Solarzellen. Glas, Zement und "
                          u"Silicone sind wichtige Siliciumverbindungen. Jöns Jacob Berzelius stellte 1824 erstmals "
                          u"reines Silicium dar. "},
     {.name = u"Phosphor (weiß)",
@@ -271,18 +258,15 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"280",
      .electronegativity = u"2,1",
      .electronConfiguration = u"Ne 3s^2 3p^3",
-     .descriptionPart1 = u"Weißer Phosphor ist eine wachsweiche, gelbliche und sehr giftige Masse aus P4-Molekülen. "
-                         u"Er entzündet sich an der Luft leicht von selbst und wird deshalb unter Wasser aufbewahrt; "
-                         u"im Dunkeln leuchtet er durch langsame Oxidation. Beim Erhitzen unter Luftabschluss geht "
-                         u"er in den ungiftigen, weniger reaktionsfähigen roten Phosphor über; daneben gibt es "
-                         u"schwarzen Phosphor. Phosphor kommt nur gebunden vor, vor allem im Apatit und in "
-                         u"Phosphorit; in Knochen, ",
+     .descriptionPart1 = u"Weißer Phosphor ist eine wachsweiche, gelbliche und sehr giftige Masse aus P4-Molekülen. Er "
+                         u"entzündet sich an der Luft leicht von selbst und wird deshalb unter Wasser aufbewahrt; im "
+                         u"Dunkeln leuchtet er. Beim Erhitzen unter Luftabschluss geht er in den ungiftigen roten "
+                         u"Phosphor über. Phosphor kommt nur gebunden vor, vor allem im Apatit; in Knochen, ",
      .descriptionPart2 = u"Zähnen und der Erbsubstanz ist er lebenswichtig. Man gewinnt ihn im Elektroofen aus "
-                         u"Calciumphosphat, Quarzsand und Koks; der entweichende Phosphordampf wird unter Wasser "
-                         u"verdichtet. Der größte Teil wird zu Phosphorsäure verarbeitet, aus der Düngemittel und "
-                         u"Lebensmittelzusätze entstehen; roter Phosphor dient für die Reibflächen von "
-                         u"Streichholzschachteln. Hennig Brand entdeckte Phosphor 1669 in Hamburg beim Eindampfen "
-                         u"von Harn. Der Name bedeutet Lichtträger. "},
+                         u"Calciumphosphat, Quarzsand und Koks. Meist wird er zu Phosphorsäure verarbeitet, aus der "
+                         u"Düngemittel entstehen; roter Phosphor dient für die Reibflächen von Streichholzschachteln. "
+                         u"Hennig Brand entdeckte Phosphor 1669 in Hamburg beim Eindampfen von Harn. Der Name bedeutet "
+                         u"Lichtträger. "},
     {.name = u"Schwefel(monoklin)",
      .symbol = u"S",
      .atomicNumber = u"16",
@@ -300,9 +284,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Schwefeldioxid und bildet mit vielen Metallen Sulfide. Er kommt gediegen in vulkanischen "
                          u"Gebieten vor, ",
      .descriptionPart3 = u"gebunden in Sulfiden wie Pyrit und Bleiglanz, in Sulfaten wie Gips sowie in Erdöl und "
-                         u"Erdgas. Heute gewinnt man ihn überwiegend bei der Entschwefelung von Erdgas und Erdöl "
-                         u"(Claus-Verfahren), früher durch Ausschmelzen unterirdischer Lagerstätten mit heißem "
-                         u"Wasserdampf ",
+                         u"Erdgas. Heute gewinnt man ihn überwiegend bei der Entschwefelung von Erdgas und Erdöl, "
+                         u"früher durch Ausschmelzen unterirdischer Lagerstätten mit heißem Wasserdampf ",
      .descriptionPart4 = u"(Frasch-Verfahren). Der größte Teil wird zu Schwefelsäure verarbeitet; außerdem braucht "
                          u"man ihn zum Vulkanisieren von Kautschuk und für Pflanzenschutzmittel. Schwefel ist seit "
                          u"dem Altertum bekannt; Antoine Laurent de Lavoisier erkannte ihn 1777 als Element. "},
@@ -315,17 +298,16 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"-34",
      .electronegativity = u"3,0",
      .electronConfiguration = u"Ne 3s^2 3p^5",
-     .descriptionPart1 = u"Chlor ist ein gelbgrünes, stechend riechendes und giftiges Gas, das etwa zweieinhalbmal "
-                         u"so schwer ist wie Luft. Es ist sehr reaktionsfähig: Mit Wasserstoff reagiert es im Licht "
-                         u"explosionsartig zu Chlorwasserstoff (Chlorknallgas), mit vielen Metallen bildet es "
-                         u"Chloride, und feuchtes Chlor bleicht und tötet Keime ab. Chlor kommt nur gebunden vor, "
-                         u"vor allem als Natriumchlorid im Steinsalz und im Meerwasser sowie in Kalisalzen. Man "
+     .descriptionPart1 = u"Chlor ist ein gelbgrünes, stechend riechendes und giftiges Gas, das schwerer ist als Luft. "
+                         u"Es ist sehr reaktionsfähig: Mit Wasserstoff reagiert es im Licht explosionsartig "
+                         u"(Chlorknallgas), mit vielen Metallen bildet es Chloride, und feuchtes Chlor bleicht. Chlor "
+                         u"kommt nur gebunden vor, vor allem als Natriumchlorid im Steinsalz und im Meerwasser. Man "
                          u"gewinnt ",
-     .descriptionPart2 = u"es durch Elektrolyse von Natriumchloridlösung (Chloralkali-Elektrolyse), bei der zugleich "
-                         u"Natronlauge und Wasserstoff entstehen. Chlor dient zur Herstellung von Kunststoffen wie "
-                         u"PVC, von Lösungsmitteln und Arzneistoffen sowie zur Desinfektion von Trinkwasser und "
-                         u"Schwimmbädern. Carl Wilhelm Scheele stellte Chlor 1774 aus Braunstein und Salzsäure dar; "
-                         u"Humphry Davy erkannte 1810, dass es ein Element ist (griechisch chloros, gelbgrün). "},
+     .descriptionPart2 = u"es durch Elektrolyse von Natriumchloridlösung, bei der zugleich Natronlauge und Wasserstoff "
+                         u"entstehen. Chlor dient zur Herstellung von Kunststoffen wie PVC und von Lösungsmitteln "
+                         u"sowie zur Desinfektion von Trinkwasser. Carl Wilhelm Scheele stellte Chlor 1774 aus "
+                         u"Braunstein und Salzsäure dar; Humphry Davy erkannte 1810, dass es ein Element ist "
+                         u"(griechisch chloros, gelbgrün). "},
     {.name = u"Argon",
      .symbol = u"Ar",
      .atomicNumber = u"18",
@@ -348,17 +330,15 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"759",
      .electronegativity = u"0,8",
      .electronConfiguration = u"Ar 4s^1",
-     .descriptionPart1 = u"Kalium ist ein silberweißes, wachsweiches Alkalimetall. Es ist noch reaktionsfähiger als "
-                         u"Natrium: Mit Wasser reagiert es so heftig, dass sich der entstehende Wasserstoff "
-                         u"entzündet. Man bewahrt es deshalb unter Petroleum auf. Kaliumverbindungen färben die "
-                         u"Flamme violett. Kalium kommt in Feldspäten und Glimmern sowie in Kalisalzlagerstätten "
-                         u"vor, etwa als Sylvin (Kaliumchlorid) und Carnallit; in Deutschland werden Kalisalze seit "
-                         u"dem 19. Jahrhundert ",
-     .descriptionPart2 = u"abgebaut. Das Metall gewinnt man durch Reduktion von geschmolzenem Kaliumchlorid mit "
-                         u"Natrium. Für Pflanzen ist Kalium ein Hauptnährstoff; der größte Teil der Kalisalze wird "
-                         u"deshalb als Dünger verwendet. Kaliumverbindungen braucht man außerdem für Glas, "
-                         u"Schmierseifen und Schwarzpulver (Kalisalpeter). Humphry Davy stellte Kalium 1807 durch "
-                         u"Elektrolyse von geschmolzenem Kaliumhydroxid her; es war das erste durch Elektrolyse "
+     .descriptionPart1 = u"Kalium ist ein silberweißes, wachsweiches Alkalimetall und noch reaktionsfähiger als "
+                         u"Natrium: Mit Wasser reagiert es so heftig, dass sich der entstehende Wasserstoff entzündet. "
+                         u"Man bewahrt es unter Petroleum auf. Kaliumverbindungen färben die Flamme violett. Kalium "
+                         u"kommt in Feldspäten und Glimmern sowie in Kalisalzlagerstätten vor, etwa als Sylvin und "
+                         u"Carnallit. ",
+     .descriptionPart2 = u"Das Metall gewinnt man durch Reduktion von geschmolzenem Kaliumchlorid mit Natrium. Für "
+                         u"Pflanzen ist Kalium ein Hauptnährstoff; die meisten Kalisalze werden deshalb als Dünger "
+                         u"verwendet. Kalisalpeter braucht man für Schwarzpulver. Humphry Davy stellte Kalium 1807 "
+                         u"durch Elektrolyse von geschmolzenem Kaliumhydroxid her; es war das erste durch Elektrolyse "
                          u"gewonnene Metall. "},
     {.name = u"Calcium",
      .symbol = u"Ca",
@@ -370,17 +350,14 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"1,0",
      .electronConfiguration = u"Ar 4s^2",
      .descriptionPart1 = u"Calcium ist ein silberweißes, ziemlich weiches Erdalkalimetall, das an der Luft grauweiß "
-                         u"anläuft. Mit Wasser reagiert es zu Calciumhydroxid und Wasserstoff, aber ruhiger als die "
-                         u"Alkalimetalle. Calciumverbindungen färben die Flamme ziegelrot. Calcium ist das "
-                         u"fünfthäufigste Element der Erdkruste und kommt vor allem als Calciumcarbonat in "
-                         u"Kalkstein, Marmor und Kreide, als Gips und Anhydrit, als Flussspat und Apatit vor. Auch "
-                         u"Knochen, Zähne, ",
-     .descriptionPart2 = u"Eierschalen und Muschelschalen bestehen großenteils aus Calciumverbindungen. Das Metall "
-                         u"gewinnt man durch Reduktion von Calciumoxid mit Aluminium im Vakuum oder durch "
-                         u"Schmelzflusselektrolyse von Calciumchlorid; es dient als Reduktionsmittel in der "
-                         u"Metallurgie. Viel wichtiger als das Metall sind Branntkalk, Löschkalk, Zement, Gips und "
-                         u"Calciumcarbid. Humphry Davy stellte Calcium 1808 erstmals durch Elektrolyse dar "
-                         u"(lateinisch calx, Kalk). "},
+                         u"anläuft. Mit Wasser reagiert es ruhiger als die Alkalimetalle zu Calciumhydroxid und "
+                         u"Wasserstoff. Calciumverbindungen färben die Flamme ziegelrot. Calcium ist das "
+                         u"fünfthäufigste Element der Erdkruste und kommt vor allem in Kalkstein, Marmor und Kreide, "
+                         u"als Gips, Flussspat und Apatit vor. ",
+     .descriptionPart2 = u"Auch Knochen, Zähne und Muschelschalen bestehen großenteils aus Calciumverbindungen. Das "
+                         u"Metall gewinnt man durch Reduktion von Calciumoxid mit Aluminium im Vakuum; es dient als "
+                         u"Reduktionsmittel. Viel wichtiger sind Branntkalk, Löschkalk, Zement und Gips. Humphry Davy "
+                         u"stellte Calcium 1808 erstmals durch Elektrolyse dar (lateinisch calx, Kalk). "},
     {.name = u"Scandium",
      .symbol = u"Sc",
      .atomicNumber = u"21",
@@ -418,11 +395,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"3407",
      .electronegativity = u"1,6",
      .electronConfiguration = u"Ar 4s^2 3d^3",
-     .descriptionPart1 = u"Vanadium ist ein stahlgraues, hartes Metall, das durch eine Oxidschicht gegen Luft und "
-                         u"viele Säuren geschützt ist. Man gewinnt es vor allem aus vanadiumreichen Schlacken der "
-                         u"Stahlherstellung und reduziert die Oxide mit Aluminium zu Ferrovanadium. Es macht "
-                         u"Werkzeugstähle zäh und hart. Nils Gabriel Sefström entdeckte Vanadium 1830 und benannte "
-                         u"es nach der Göttin Vanadis; schon 1801 hatte es Andrés Manuel del Río gefunden. "},
+     .descriptionPart1 = u"Vanadium ist ein stahlgraues, hartes Metall, das eine Oxidschicht vor Luft und vielen "
+                         u"Säuren schützt. Man gewinnt es vor allem aus Schlacken vanadiumhaltiger Eisenerze und "
+                         u"reduziert die Oxide mit Aluminium zu Ferrovanadium, das Werkzeugstähle zäh und hart macht. "
+                         u"Nils Gabriel Sefström entdeckte Vanadium 1830 und benannte es nach der Göttin Vanadis; "
+                         u"schon 1801 hatte es Andrés Manuel del Río gefunden. "},
     {.name = u"Chromium",
      .symbol = u"Cr",
      .atomicNumber = u"24",
@@ -462,16 +439,13 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronConfiguration = u"Ar 4s^2 3d^6",
      .descriptionPart1 = u"Reines Eisen ist ein silberweißes, ziemlich weiches Metall, das von Magneten angezogen "
                          u"wird. An feuchter Luft rostet es: Es bildet sich eine lockere Schicht aus wasserhaltigem "
-                         u"Eisenoxid, die nicht schützt. Eisen ist nach Aluminium das häufigste Metall der "
-                         u"Erdkruste; der Erdkern besteht vermutlich vor allem aus Eisen und Nickel. Wichtige Erze "
-                         u"sind Magneteisenstein, Roteisenstein und Brauneisenstein; gediegen findet man Eisen fast "
-                         u"nur in Meteoriten. ",
+                         u"Eisenoxid, die nicht schützt. Eisen ist nach Aluminium das häufigste Metall der Erdkruste. "
+                         u"Wichtige Erze sind Magneteisenstein, Roteisenstein und Brauneisenstein. ",
      .descriptionPart2 = u"Im Hochofen wird das Erz mit Koks reduziert. Das Roheisen enthält etwa 4 Prozent "
-                         u"Kohlenstoff und ist spröde; durch Aufblasen von Sauerstoff senkt man den "
-                         u"Kohlenstoffgehalt und erhält Stahl. Eisen und Stahl sind die wichtigsten "
-                         u"Gebrauchsmetalle, etwa für Bauwerke, Maschinen und Fahrzeuge. Im roten Blutfarbstoff "
-                         u"transportiert Eisen den Sauerstoff. Eisen ist seit vorgeschichtlicher Zeit bekannt; um "
-                         u"1200 v. Chr. begann im Vorderen Orient die Eisenzeit. "},
+                         u"Kohlenstoff und ist spröde; durch Aufblasen von Sauerstoff senkt man den Kohlenstoffgehalt "
+                         u"und erhält Stahl. Eisen und Stahl sind die wichtigsten Gebrauchsmetalle. Im Blutfarbstoff "
+                         u"transportiert Eisen den Sauerstoff. Eisen ist seit vorgeschichtlicher Zeit bekannt; um 1200 "
+                         u"v. Chr. begann im Vorderen Orient die Eisenzeit. "},
     {.name = u"Cobalt",
      .symbol = u"Co",
      .atomicNumber = u"27",
@@ -509,18 +483,16 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"2600",
      .electronegativity = u"1,9",
      .electronConfiguration = u"Ar 4s^1 3d^10",
-     .descriptionPart1 = u"Kupfer ist ein hellrotes, weiches und sehr dehnbares Metall. Nach Silber leitet es Wärme "
-                         u"und Strom am besten. An der Luft bildet sich allmählich eine braune Oxidschicht, im Lauf "
-                         u"der Jahre eine grüne Patina. Als Halbedelmetall wird es von Salzsäure und verdünnter "
-                         u"Schwefelsäure nicht angegriffen, wohl aber von Salpetersäure. Kupfer kommt gelegentlich "
-                         u"gediegen vor, meist aber in Erzen wie Kupferkies, Kupferglanz, Rotkupfererz, Malachit und "
-                         u"Azurit. ",
+     .descriptionPart1 = u"Kupfer ist ein hellrotes, weiches und sehr dehnbares Metall, das nach Silber Wärme und "
+                         u"Strom am besten leitet. An der Luft bildet sich allmählich eine braune Oxidschicht, später "
+                         u"eine grüne Patina. Salzsäure und verdünnte Schwefelsäure greifen es nicht an, wohl aber "
+                         u"Salpetersäure. Kupfer kommt gelegentlich gediegen vor, meist aber in Erzen wie Kupferkies "
+                         u"und Malachit. ",
      .descriptionPart2 = u"Die Erze werden angereichert und zu Kupferstein geschmolzen, den man im Konverter zu "
-                         u"Rohkupfer verbläst; durch Elektrolyse erhält man daraus Reinkupfer. Kupfer dient vor "
-                         u"allem für elektrische Leitungen, Kabel, Rohre und Wärmetauscher sowie in Legierungen wie "
-                         u"Messing (mit Zink) und Bronze (mit Zinn). Es ist eines der ältesten Gebrauchsmetalle und "
-                         u"wird seit der Jungsteinzeit verarbeitet. Der Name kommt vom lateinischen aes cyprium, Erz "
-                         u"aus Zypern. "},
+                         u"Rohkupfer verbläst; durch Elektrolyse erhält man daraus Reinkupfer. Kupfer dient vor allem "
+                         u"für elektrische Leitungen, Rohre und Wärmetauscher sowie in Messing (mit Zink) und Bronze "
+                         u"(mit Zinn). Es wird seit der Jungsteinzeit verarbeitet. Der Name kommt vom lateinischen aes "
+                         u"cyprium, Erz aus Zypern. "},
     {.name = u"Zink",
      .symbol = u"Zn",
      .atomicNumber = u"30",
@@ -530,18 +502,15 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"907",
      .electronegativity = u"1,6",
      .electronConfiguration = u"Ar 4s^2 3d^10",
-     .descriptionPart1 = u"Zink ist ein bläulich weißes Metall, das bei Raumtemperatur spröde ist, sich aber "
-                         u"zwischen 100 und 150 °C zu Blech walzen lässt. An der Luft schützt es sich durch eine "
-                         u"dichte Schicht aus basischem Zinkcarbonat. In Säuren und Laugen löst es sich unter "
-                         u"Wasserstoffentwicklung. Die wichtigsten Erze sind Zinkblende (Zinksulfid) und Galmei. Man "
-                         u"röstet sie zu Zinkoxid. Dieses wird entweder mit Koks reduziert, wobei das Zink verdampft "
-                         u"und wieder ",
-     .descriptionPart2 = u"verdichtet wird, oder in Schwefelsäure gelöst und elektrolysiert. Etwa die Hälfte des "
-                         u"Zinks dient zum Verzinken von Stahl als Rostschutz; außerdem braucht man es für Messing, "
-                         u"Dachrinnen, Batterien und Druckguss. Zinkoxid ist ein weißes Pigment und Bestandteil von "
-                         u"Wundsalben; für den Menschen ist Zink ein wichtiges Spurenelement. In Indien und China "
-                         u"kannte man Zink schon lange; in Europa beschrieb Andreas Sigismund Marggraf 1746 seine "
-                         u"Gewinnung. "},
+     .descriptionPart1 = u"Zink ist ein bläulich weißes Metall, das bei Raumtemperatur spröde ist, sich aber zwischen "
+                         u"100 und 150 °C zu Blech walzen lässt. An der Luft schützt es sich durch eine dichte "
+                         u"Deckschicht. In Säuren und Laugen löst es sich unter Wasserstoffentwicklung. Die "
+                         u"wichtigsten Erze sind Zinkblende (Zinksulfid) und Galmei. Man röstet sie zu Zinkoxid, ",
+     .descriptionPart2 = u"das mit Koks reduziert oder in Schwefelsäure gelöst und elektrolysiert wird. Etwa die "
+                         u"Hälfte des Zinks dient zum Verzinken von Stahl als Rostschutz; außerdem braucht man es für "
+                         u"Messing, Dachrinnen und Batterien. Für den Menschen ist Zink ein wichtiges Spurenelement. "
+                         u"In Indien und China kannte man Zink schon lange; in Europa beschrieb Andreas Sigismund "
+                         u"Marggraf 1746 seine Gewinnung. "},
     {.name = u"Gallium",
      .symbol = u"Ga",
      .atomicNumber = u"31",
@@ -579,12 +548,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"613subl.",
      .electronegativity = u"2,0",
      .electronConfiguration = u"Ar 4s^2 3d^10 4p^3",
-     .descriptionPart1 = u"Graues Arsen ist ein stahlgraues, sprödes Halbmetall, das unter Normaldruck bei 613 °C "
-                         u"sublimiert. Beim Erhitzen an der Luft verbrennt es mit Knoblauchgeruch zu Arsenik. "
-                         u"Arsenverbindungen sind sehr giftig. Man gewinnt Arsen durch Erhitzen von Arsenkies, dem "
-                         u"wichtigsten Arsenmineral, unter Luftabschluss und nutzt es für Halbleiter "
-                         u"(Galliumarsenid) und Bleilegierungen. Albertus Magnus stellte es um 1250 vermutlich als "
-                         u"Erster dar. "},
+     .descriptionPart1 = u"Graues Arsen ist ein stahlgraues, sprödes Halbmetall, das bei 613 °C sublimiert. An der "
+                         u"Luft erhitzt, verbrennt es mit Knoblauchgeruch zu Arsenik; Arsenverbindungen sind sehr "
+                         u"giftig. Man gewinnt Arsen durch Erhitzen von Arsenkies, dem wichtigsten Arsenmineral, unter "
+                         u"Luftabschluss und nutzt es für Halbleiter (Galliumarsenid) und Bleilegierungen. Albertus "
+                         u"Magnus stellte es um 1250 vermutlich als Erster dar. "},
     {.name = u"Selen (grau)",
      .symbol = u"Se",
      .atomicNumber = u"34",
@@ -594,11 +562,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"685",
      .electronegativity = u"2,4",
      .electronConfiguration = u"Ar 4s^2 3d^10 4p^4",
-     .descriptionPart1 = u"Graues Selen ist ein metallisch glänzender Halbleiter, der im Licht besser leitet. Beim "
-                         u"Verbrennen riecht Selen nach faulem Rettich. Es kommt in Spuren in sulfidischen Erzen "
-                         u"vor; man gewinnt es aus dem Anodenschlamm der Kupferelektrolyse und nutzt es zum Färben "
-                         u"von Glas; für den Menschen ist es ein lebenswichtiges Spurenelement. Jöns Jacob Berzelius "
-                         u"entdeckte Selen 1817 im Schlamm einer Schwefelsäurefabrik (griechisch selene, Mond). "},
+     .descriptionPart1 = u"Graues Selen ist ein metallisch glänzender Halbleiter, der im Licht besser leitet; "
+                         u"verbrennendes Selen riecht nach faulem Rettich. Es kommt in Spuren in sulfidischen Erzen "
+                         u"vor und wird aus dem Anodenschlamm der Kupferelektrolyse gewonnen; man färbt damit Glas. "
+                         u"Für den Menschen ist es ein Spurenelement. Jöns Jacob Berzelius entdeckte Selen 1817 im "
+                         u"Schlamm einer Schwefelsäurefabrik (griechisch selene, Mond). "},
     {.name = u"Brom",
      .symbol = u"Br",
      .atomicNumber = u"35",
@@ -609,11 +577,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"2,8",
      .electronConfiguration = u"Ar 4s^2 3d^10 4p^5",
      .descriptionPart1 = u"Brom ist neben Quecksilber das einzige bei Raumtemperatur flüssige Element: eine "
-                         u"dunkelrotbraune, schwere Flüssigkeit mit stechend riechenden, sehr giftigen Dämpfen. "
-                         u"Chemisch ähnelt es dem Chlor. Man gewinnt es aus bromidhaltiger Sole und Meerwasser, "
-                         u"indem man Chlor einleitet. Brom dient für Flammschutzmittel und Arzneistoffe, "
-                         u"Silberbromid in der Fotografie. Antoine-Jérôme Balard entdeckte Brom 1826 (griechisch "
-                         u"bromos, Gestank). "},
+                         u"dunkelrotbraune Flüssigkeit mit stechend riechenden, sehr giftigen Dämpfen; chemisch ähnelt "
+                         u"es dem Chlor. Man gewinnt es aus bromidhaltiger Sole und Meerwasser, indem man Chlor "
+                         u"einleitet. Brom dient für Flammschutzmittel und Arzneistoffe. Antoine-Jérôme Balard "
+                         u"entdeckte Brom 1826 (griechisch bromos, Gestank). "},
     {.name = u"Krypton",
      .symbol = u"Kr",
      .atomicNumber = u"36",
@@ -636,10 +603,9 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"0,8",
      .electronConfiguration = u"Kr 5s^1",
      .descriptionPart1 = u"Rubidium ist ein silberweißes, sehr weiches Alkalimetall, das sich an der Luft selbst "
-                         u"entzündet und mit Wasser explosionsartig reagiert. Es ist in Lepidolith, Pollucit und "
-                         u"Carnallit enthalten und wird durch Reduktion von Rubidiumchlorid mit Calcium gewonnen. "
-                         u"Man nutzt es in Fotozellen und Atomuhren, das radioaktive Rb-87 zur Altersbestimmung von "
-                         u"Gesteinen. Robert Bunsen und Gustav Kirchhoff entdeckten es 1861 durch Spektralanalyse "
+                         u"entzündet und mit Wasser explosionsartig reagiert. Es steckt in Lepidolith und Pollucit; "
+                         u"das Metall gewinnt man durch Reduktion von Rubidiumchlorid mit Calcium. Man nutzt es in "
+                         u"Atomuhren. Robert Bunsen und Gustav Kirchhoff entdeckten es 1861 durch Spektralanalyse "
                          u"(lat. rubidus = dunkelrot). "},
     {.name = u"Strontium",
      .symbol = u"Sr",
@@ -650,12 +616,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"1377",
      .electronegativity = u"1,0",
      .electronConfiguration = u"Kr 5s^2",
-     .descriptionPart1 = u"Strontium ist ein silberweißes, weiches Erdalkalimetall, das an der Luft rasch anläuft "
-                         u"und mit Wasser Wasserstoff entwickelt. Wichtige Minerale sind Coelestin (SrSO4) und "
-                         u"Strontianit (SrCO3). Das Metall wird durch Reduktion von Strontiumoxid mit Aluminium "
-                         u"gewonnen. Strontiumsalze färben Feuerwerk karminrot. Adair Crawford erkannte 1790 die "
-                         u"neue Erde im Strontianit aus Strontian in Schottland, Humphry Davy stellte 1808 das "
-                         u"Metall dar. "},
+     .descriptionPart1 = u"Strontium ist ein silberweißes, weiches Erdalkalimetall, das an der Luft rasch anläuft und "
+                         u"mit Wasser reagiert. Wichtige Minerale sind Coelestin und Strontianit. Das Metall wird "
+                         u"durch Reduktion von Strontiumoxid mit Aluminium gewonnen. Strontiumsalze färben Feuerwerk "
+                         u"rot. Adair Crawford erkannte 1790 die neue Erde im Strontianit aus dem schottischen "
+                         u"Strontian, Humphry Davy stellte 1808 das Metall dar. "},
     {.name = u"Yttrium",
      .symbol = u"Y",
      .atomicNumber = u"39",
@@ -665,11 +630,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"3338",
      .electronegativity = u"1,2",
      .electronConfiguration = u"Kr 5s^2 4d^1",
-     .descriptionPart1 = u"Yttrium ist ein silbergraues Metall, das an der Luft durch eine Oxidschicht geschützt "
-                         u"ist. Es kommt mit den Lanthanoiden in Xenotim und Monazit vor; das Metall erhält man "
-                         u"durch Reduktion von Yttriumfluorid mit Calcium. Europiumhaltiges Yttriumoxid leuchtet rot "
-                         u"in Bildschirmen, Yttrium-Aluminium-Granat (YAG) ist ein Laserkristall. Johan Gadolin "
-                         u"entdeckte 1794 die Yttererde in einem Mineral aus Ytterby bei Stockholm. "},
+     .descriptionPart1 = u"Yttrium ist ein silbergraues, an der Luft durch eine Oxidschicht geschütztes Metall. Es "
+                         u"kommt mit den Lanthanoiden in Xenotim und Monazit vor; das Metall erhält man durch "
+                         u"Reduktion von Yttriumfluorid mit Calcium. Europiumhaltiges Yttriumoxid leuchtet rot in "
+                         u"Bildschirmen, Yttrium-Aluminium-Granat ist ein Laserkristall. Johan Gadolin entdeckte 1794 "
+                         u"die Yttererde in einem Mineral aus Ytterby bei Stockholm. "},
     {.name = u"Zirconium",
      .symbol = u"Zr",
      .atomicNumber = u"40",
@@ -679,12 +644,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"4409",
      .electronegativity = u"1,4",
      .electronConfiguration = u"Kr 5s^2 4d^2",
-     .descriptionPart1 = u"Zirconium ist ein silbrig glänzendes, hartes Metall, das durch eine Oxidschicht sehr "
-                         u"korrosionsbeständig ist. Wichtigstes Mineral ist der Zirkon (ZrSiO4). Man gewinnt das "
-                         u"Metall durch Reduktion von Zirconiumtetrachlorid mit Magnesium (Kroll-Verfahren). Da es "
-                         u"kaum Neutronen einfängt, bestehen die Hüllrohre der Brennstäbe in Kernreaktoren aus "
-                         u"Zirconiumlegierungen. Martin Heinrich Klaproth entdeckte 1789 die Zirconerde, Jöns Jakob "
-                         u"Berzelius stellte 1824 das Metall dar. "},
+     .descriptionPart1 = u"Zirconium ist ein silbriges, hartes Metall, das durch eine Oxidschicht sehr "
+                         u"korrosionsbeständig ist. Wichtigstes Mineral ist der Zirkon. Man gewinnt das Metall durch "
+                         u"Reduktion von Zirconiumtetrachlorid mit Magnesium. Da es kaum Neutronen einfängt, bestehen "
+                         u"die Hüllrohre von Brennstäben aus Zirconiumlegierungen. Martin Heinrich Klaproth entdeckte "
+                         u"1789 die Zirconerde, Jöns Jakob Berzelius stellte 1824 das Metall dar. "},
     {.name = u"Niobium",
      .symbol = u"Nb",
      .atomicNumber = u"41",
@@ -694,12 +658,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"4744",
      .electronegativity = u"1,6",
      .electronConfiguration = u"Kr 5s^1 4d^4",
-     .descriptionPart1 = u"Niob ist ein grau glänzendes, dehnbares und korrosionsbeständiges Metall, das unterhalb "
-                         u"von -264 °C supraleitend wird. Es kommt in Columbit und Pyrochlor vor, vor allem in "
-                         u"Brasilien, und wird durch aluminothermische Reduktion des Oxids gewonnen. Niob macht "
-                         u"Stähle fester; Niob-Titan-Drähte dienen für supraleitende Magnete, etwa in "
-                         u"Kernspintomographen. Charles Hatchett entdeckte es 1801, Heinrich Rose benannte es 1844 "
-                         u"nach Niobe, der Tochter des Tantalus. "},
+     .descriptionPart1 = u"Niob ist ein grau glänzendes, dehnbares und korrosionsbeständiges Metall, das unterhalb von "
+                         u"-264 °C supraleitend wird. Es kommt in Columbit und Pyrochlor vor und wird durch "
+                         u"aluminothermische Reduktion des Oxids gewonnen. Niob macht Stähle fester; Niob-Titan-Drähte "
+                         u"dienen für supraleitende Magnete. Charles Hatchett entdeckte es 1801, Heinrich Rose "
+                         u"benannte es 1844 nach Niobe, der Tochter des Tantalus. "},
     {.name = u"Molybdän",
      .symbol = u"Mo",
      .atomicNumber = u"42",
@@ -712,9 +675,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .descriptionPart1 = u"Molybdän ist ein silberweißes, hartes und sehr hoch schmelzendes Metall. Wichtigstes Erz "
                          u"ist der Molybdänglanz (MoS2), den man zum Oxid röstet; dieses wird mit Wasserstoff zum "
                          u"Metall reduziert. Molybdän ist ein wichtiger Legierungszusatz für harte und nichtrostende "
-                         u"Stähle, Molybdändisulfid ein Schmierstoff. Für Lebewesen ist es ein Spurenelement. Carl "
-                         u"Wilhelm Scheele erkannte 1778 das neue Element, Peter Jacob Hjelm stellte 1781 das Metall "
-                         u"dar. "},
+                         u"Stähle, Molybdändisulfid ein Schmierstoff. Carl Wilhelm Scheele erkannte 1778 das neue "
+                         u"Element, Peter Jacob Hjelm stellte 1781 das Metall dar. "},
     {.name = u"Technetium",
      .symbol = u"Tc",
      .atomicNumber = u"43",
@@ -724,12 +686,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"(4600)",
      .electronegativity = u"1,9",
      .electronConfiguration = u"Kr 5s^1 4d^6",
-     .descriptionPart1 = u"Technetium ist ein silbergraues, radioaktives Metall ohne stabile Isotope und war das "
-                         u"erste künstlich hergestellte Element. In der Natur gibt es nur winzige Spuren; man "
-                         u"gewinnt es aus den Spaltprodukten von Kernreaktoren. Das kurzlebige Tc-99m ist das "
-                         u"wichtigste Radionuklid der nuklearmedizinischen Diagnostik. Carlo Perrier und Emilio "
-                         u"Segrè wiesen es 1937 in Palermo in mit Deuteronen beschossenem Molybdän nach (griech. "
-                         u"technetos = künstlich). "},
+     .descriptionPart1 = u"Technetium ist ein silbergraues, radioaktives Metall ohne stabile Isotope und das erste "
+                         u"künstlich hergestellte Element. In der Natur gibt es nur Spuren; man gewinnt es aus "
+                         u"Spaltprodukten von Kernreaktoren. Tc-99m ist das wichtigste Radionuklid der Nuklearmedizin. "
+                         u"Carlo Perrier und Emilio Segrè wiesen es 1937 in Palermo in mit Deuteronen beschossenem "
+                         u"Molybdän nach (griech. technetos = künstlich). "},
     {.name = u"Ruthenium",
      .symbol = u"Ru",
      .atomicNumber = u"44",
@@ -740,11 +701,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"2,2",
      .electronConfiguration = u"Kr 5s^1 4d^7",
      .descriptionPart1 = u"Ruthenium ist ein hartes, sprödes, silberweißes Platinmetall, das selbst Königswasser "
-                         u"widersteht. Es ist sehr selten und wird als Nebenprodukt der Platin- und Nickelgewinnung "
-                         u"erhalten. Ruthenium härtet Platin- und Palladiumlegierungen für Schmuck und elektrische "
-                         u"Kontakte und dient in Festplatten und Katalysatoren. Karl Ernst Claus entdeckte es 1844 "
-                         u"in Kasan in Platinerzrückständen aus dem Ural und benannte es nach Ruthenia, dem "
-                         u"lateinischen Namen Russlands. "},
+                         u"widersteht. Es ist sehr selten und fällt bei der Platin- und Nickelgewinnung an. Ruthenium "
+                         u"härtet Platin- und Palladiumlegierungen für Schmuck und Kontakte und dient für "
+                         u"Katalysatoren. Karl Ernst Claus entdeckte es 1844 in Kasan und benannte es nach Ruthenia, "
+                         u"dem lateinischen Namen Russlands. "},
     {.name = u"Rhodium",
      .symbol = u"Rh",
      .atomicNumber = u"45",
@@ -756,9 +716,9 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronConfiguration = u"Kr 5s^1 4d^8",
      .descriptionPart1 = u"Rhodium ist ein silberweißes, hartes Platinmetall, das Licht sehr gut reflektiert und von "
                          u"Königswasser nicht gelöst wird. Es gehört zu den seltensten Elementen und fällt bei der "
-                         u"Aufarbeitung von Platinerzen an. Rhodium zerlegt in Autoabgaskatalysatoren die Stickoxide "
-                         u"und dient für Thermoelemente und Schmucküberzüge. William Hyde Wollaston entdeckte es "
-                         u"1803 in Platinerz (griech. rhodon = Rose, nach den rosaroten Salzen). "},
+                         u"Aufarbeitung von Platinerzen an. In Autoabgaskatalysatoren zerlegt es die Stickoxide; "
+                         u"außerdem dient es für Schmucküberzüge. William Hyde Wollaston entdeckte es 1803 in "
+                         u"Platinerz (griech. rhodon = Rose, nach den rosaroten Salzen). "},
     {.name = u"Palladium",
      .symbol = u"Pd",
      .atomicNumber = u"46",
@@ -768,11 +728,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"3125",
      .electronegativity = u"2,2",
      .electronConfiguration = u"Kr 4d^10",
-     .descriptionPart1 = u"Palladium ist ein silberweißes, dehnbares Platinmetall, das ein Vielfaches seines "
-                         u"Volumens an Wasserstoff aufnehmen kann. Es kommt mit Platin und in Nickel-Kupfer-Erzen "
-                         u"vor, vor allem in Russland und Südafrika, und fällt bei deren Raffination an. Man "
-                         u"verwendet es in Abgaskatalysatoren, Kondensatoren, Zahnlegierungen und Weißgold. William "
-                         u"Hyde Wollaston entdeckte es 1803 und benannte es nach dem Asteroiden Pallas. "},
+     .descriptionPart1 = u"Palladium ist ein silberweißes, dehnbares Platinmetall, das ein Vielfaches seines Volumens "
+                         u"an Wasserstoff aufnehmen kann. Es kommt mit Platin und in Nickel-Kupfer-Erzen vor und fällt "
+                         u"bei deren Raffination an. Man verwendet es in Abgaskatalysatoren, Kondensatoren, "
+                         u"Zahnlegierungen und Weißgold. William Hyde Wollaston entdeckte es 1803 und benannte es nach "
+                         u"dem Asteroiden Pallas. "},
     {.name = u"Silber",
      .symbol = u"Ag",
      .atomicNumber = u"47",
@@ -786,8 +746,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Wärme besser als alle anderen Metalle. Luftsauerstoff greift es nicht an, doch Spuren von "
                          u"Schwefelwasserstoff überziehen es mit schwarzem Silbersulfid. Salpetersäure löst Silber zu "
                          u"Silbernitrat (Höllenstein). Silber kommt gediegen vor, häufiger in Erzen wie Silberglanz "
-                         u"(Ag2S) und Hornsilber (AgCl) sowie als Begleiter in Bleiglanz und Kupfererzen; die "
-                         u"Erdkruste enthält nur etwa 0,07 g je Tonne. Meist fällt Silber bei der Verhüttung von Bl",
+                         u"(Ag2S) und Hornsilber (AgCl) sowie als Begleiter in Bleiglanz und Kupfererzen. Meist fällt "
+                         u"Silber bei der Verhüttung von Bl",
      .descriptionPart2 = u"ei-, Zink- und Kupfererzen an: Aus Rohblei zieht man es mit Zink aus (Parkes-Verfahren), "
                          u"bei der Kupferraffination sammelt es sich im Anodenschlamm; Feinsilber erhält man "
                          u"elektrolytisch. Silber dient für Schmuck, Besteck und Münzen, für elektrische Kontakte, "
@@ -804,11 +764,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"767",
      .electronegativity = u"1,7",
      .electronConfiguration = u"Kr 5s^2 4d^10",
-     .descriptionPart1 = u"Cadmium ist ein silberweißes, weiches Metall, das sich schneiden lässt. Das Metall und "
-                         u"seine Verbindungen sind sehr giftig und krebserregend. Cadmium begleitet das Zink in der "
-                         u"Zinkblende und wird als Nebenprodukt der Zinkgewinnung erhalten. Früher diente es für "
-                         u"Nickel-Cadmium-Akkus, Korrosionsschutz und Farbpigmente, heute ist sein Einsatz stark "
-                         u"beschränkt; in Kernreaktoren fängt es Neutronen ein. Friedrich Stromeyer entdeckte es "
+     .descriptionPart1 = u"Cadmium ist ein silberweißes, weiches Metall, das wie seine Verbindungen sehr giftig und "
+                         u"krebserregend ist. Es begleitet das Zink in der Zinkblende und wird als Nebenprodukt der "
+                         u"Zinkgewinnung erhalten. Früher diente es für Nickel-Cadmium-Akkus, Korrosionsschutz und "
+                         u"Farbpigmente; in Kernreaktoren fängt es Neutronen ein. Friedrich Stromeyer entdeckte es "
                          u"1817 in Göttingen in Zinkcarbonat. "},
     {.name = u"Indium",
      .symbol = u"In",
@@ -820,11 +779,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"1,7",
      .electronConfiguration = u"Kr 5s^2 4d^10 5p^1",
      .descriptionPart1 = u"Indium ist ein silberweißes, sehr weiches Metall, das sich mit dem Fingernagel ritzen "
-                         u"lässt. Es ist selten, kommt in Spuren in der Zinkblende vor und wird aus Rückständen der "
-                         u"Zinkgewinnung erhalten. Als Indiumzinnoxid (ITO) bildet es durchsichtige, leitende "
-                         u"Schichten für Flachbildschirme und Touchscreens; außerdem dient es für Lote und "
-                         u"Halbleiter. Ferdinand Reich und Theodor Richter entdeckten es 1863 in Freiberg an einer "
-                         u"indigoblauen Spektrallinie. "},
+                         u"lässt. Es kommt in Spuren in der Zinkblende vor und wird aus Rückständen der Zinkgewinnung "
+                         u"erhalten. Als Indiumzinnoxid bildet es durchsichtige, leitende Schichten für "
+                         u"Flachbildschirme. Ferdinand Reich und Theodor Richter entdeckten es 1863 in Freiberg an "
+                         u"einer indigoblauen Spektrallinie. "},
     {.name = u"Zinn",
      .symbol = u"Sn",
      .atomicNumber = u"50",
@@ -839,9 +797,9 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Unterhalb von 13 °C kann sich das weiße Zinn langsam in pulvriges graues Zinn umwandeln; "
                          u"diese Zinnpest zerstört Zinngegenstände bei strengem Frost. An Luft und Wasse",
      .descriptionPart2 = u"r ist Zinn beständig, von starken Säuren und Laugen wird es gelöst. Das wichtigste Erz ist "
-                         u"der Zinnstein (Kassiterit, SnO2), der heute vor allem in China, Indonesien, Myanmar, Peru "
-                         u"und Bolivien abgebaut wird, früher auch in Cornwall und im Erzgebirge. Man röstet das "
-                         u"angereicherte Erz, reduziert es mit Kohle und reinigt das Rohzinn durch Seiger",
+                         u"der Zinnstein (Kassiterit, SnO2), der heute vor allem in China und Indonesien abgebaut "
+                         u"wird, früher auch in Cornwall und im Erzgebirge. Man röstet das angereicherte Erz, "
+                         u"reduziert es mit Kohle und reinigt das Rohzinn durch Seiger",
      .descriptionPart3 = u"n oder Elektrolyse. Zinn dient vor allem als Lot in der Elektronik. Verzinntes Stahlblech "
                          u"(Weißblech) wird zu Konservendosen verarbeitet, mit Kupfer bildet Zinn die Bronze. Zinn "
                          u"ist seit dem Altertum bekannt: Die Bronze gab der Bronzezeit, die im Vorderen Orient um "
@@ -856,11 +814,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"1,9",
      .electronConfiguration = u"Kr 5s^2 4d^10 5p^3",
      .descriptionPart1 = u"Antimon ist ein silberweiß glänzendes, sprödes Halbmetall, das beim Erhitzen an der Luft "
-                         u"zu Antimon(III)-oxid verbrennt. Wichtigstes Erz ist der Grauspießglanz (Antimonit, "
-                         u"Sb2S3), vor allem aus China. Man röstet ihn zum Oxid und reduziert dieses mit Kohle. "
-                         u"Antimon härtet Blei für Akkumulatoren, Antimonoxid ist ein Flammschutzmittel. Antimonit "
-                         u"diente schon im alten Ägypten als Augenschminke; die Gewinnung des Metalls beschrieb "
-                         u"Vannoccio Biringuccio 1540. "},
+                         u"zum Oxid verbrennt. Wichtigstes Erz ist der Grauspießglanz (Antimonit). Man röstet ihn und "
+                         u"reduziert das Oxid mit Kohle. Antimon härtet Blei für Akkumulatoren, Antimonoxid ist ein "
+                         u"Flammschutzmittel. Antimonit diente schon im alten Ägypten als Augenschminke; die Gewinnung "
+                         u"des Metalls beschrieb Vannoccio Biringuccio 1540. "},
     {.name = u"Tellur",
      .symbol = u"Te",
      .atomicNumber = u"52",
@@ -870,12 +827,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"988",
      .electronegativity = u"2,1",
      .electronConfiguration = u"Kr 5s^2 4d^10 5p^4",
-     .descriptionPart1 = u"Tellur ist ein silberweiß glänzendes, sprödes Halbmetall mit Halbleitereigenschaften, das "
-                         u"mit blauer Flamme verbrennt. Es ist sehr selten und kommt in Goldtelluriden wie Calaverit "
-                         u"vor; gewonnen wird es aus dem Anodenschlamm der Kupferelektrolyse. Man nutzt es für "
-                         u"Solarzellen, Peltier-Elemente und als Legierungszusatz. Franz Joseph Müller von "
-                         u"Reichenstein entdeckte es 1782 in Golderz aus Siebenbürgen, Martin Heinrich Klaproth "
-                         u"benannte es 1798 (lat. tellus = Erde). "},
+     .descriptionPart1 = u"Tellur ist ein silberweiß glänzendes, sprödes Halbmetall, das mit blauer Flamme verbrennt. "
+                         u"Es ist sehr selten und kommt in Goldtelluriden vor; gewonnen wird es aus dem Anodenschlamm "
+                         u"der Kupferelektrolyse. Man nutzt es für Solarzellen und Peltier-Elemente. Franz Joseph "
+                         u"Müller von Reichenstein entdeckte es 1782 in Golderz aus Siebenbürgen, Martin Heinrich "
+                         u"Klaproth benannte es 1798 (lat. tellus = Erde). "},
     {.name = u"Iod",
      .symbol = u"I",
      .atomicNumber = u"53",
@@ -885,20 +841,18 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"184",
      .electronegativity = u"2,5",
      .electronConfiguration = u"Kr 5s^2 4d^10 5p^5",
-     .descriptionPart1 = u"Iod bildet grauschwarze, metallisch glänzende Kristallblättchen, die beim Erwärmen zu "
-                         u"einem violetten Dampf sublimieren; daher der Name (griech. ioeides = veilchenfarbig). In "
-                         u"Wasser löst es sich kaum, gut dagegen in Ethanol (Iodtinktur) und in Kaliumiodidlösung. "
-                         u"Iod ist das am wenigsten reaktionsfähige der stabilen Halogene. Mit Stärke ergibt es eine "
-                         u"tiefblaue Färbung, die zum Nachweis dient. Die Erdkruste enthält nur etwa 0,5 g Iod je "
-                         u"Tonne; Meeresalgen reichern es aus dem Meerwasser an. Man gewinnt Iod vor allem in Chile "
-                         u"aus der Mutterlauge des Chilesalpeters, d",
-     .descriptionPart2 = u"essen Iodat mit Natriumhydrogensulfit reduziert wird, und in Japan aus iodidhaltigen "
-                         u"Solen durch Oxidation mit Chlor. Iod ist ein lebenswichtiges Spurenelement für die "
-                         u"Hormone der Schilddrüse; bei Mangel entsteht ein Kropf, deshalb wird Speisesalz iodiert. "
-                         u"Außerdem dient Iod zur Wunddesinfektion und in Röntgenkontrastmitteln, das radioaktive "
-                         u"I-131 zur Behandlung der Schilddrüse. Bernard Courtois entdeckte Iod 1811 in Paris, als "
-                         u"er Schwefelsäure auf Seetangasche einwirken ließ und violette Dämpfe aufstiegen; Joseph "
-                         u"Louis Gay-Lussac erkannte 1813 die Elementnatur. "},
+     .descriptionPart1 = u"Iod bildet grauschwarze, metallisch glänzende Kristallblättchen, die beim Erwärmen zu einem "
+                         u"violetten Dampf sublimieren; daher der Name (griech. ioeides = veilchenfarbig). In Wasser "
+                         u"löst es sich kaum, gut dagegen in Ethanol (Iodtinktur). Iod ist das am wenigsten "
+                         u"reaktionsfähige der stabilen Halogene. Mit Stärke ergibt es eine tiefblaue Färbung, die zum "
+                         u"Nachweis dient. Meeresalgen reichern es aus dem Meerwasser an. Man gewinnt Iod vor allem in "
+                         u"Chile aus der Mutterlauge des Chilesalpeters, d",
+     .descriptionPart2 = u"essen Iodat mit Natriumhydrogensulfit reduziert wird, und in Japan aus iodidhaltigen Solen "
+                         u"durch Oxidation mit Chlor. Iod ist ein lebenswichtiges Spurenelement für die Hormone der "
+                         u"Schilddrüse; bei Mangel entsteht ein Kropf, deshalb wird Speisesalz iodiert. Außerdem dient "
+                         u"Iod zur Wunddesinfektion und in Röntgenkontrastmitteln, das radioaktive I-131 zur "
+                         u"Behandlung der Schilddrüse. Bernard Courtois entdeckte Iod 1811 in Paris in der Asche von "
+                         u"Seetang; Joseph Louis Gay-Lussac erkannte 1813 die Elementnatur. "},
     {.name = u"Xenon",
      .symbol = u"Xe",
      .atomicNumber = u"54",
@@ -907,12 +861,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .meltingPoint = u"-112",
      .boilingPoint = u"-108",
      .electronConfiguration = u"Kr 5s^2 4d^10 5p^6",
-     .descriptionPart1 = u"Xenon ist ein farb- und geruchloses Edelgas und das seltenste stabile Edelgas der Luft, "
-                         u"aus der man es durch fraktionierte Destillation gewinnt. 1962 stellte Neil Bartlett mit "
-                         u"Xenon die erste Edelgasverbindung her. Xenon füllt Scheinwerfer-, Projektor- und "
-                         u"Blitzlampen, dient als Narkosegas und als Treibstoff für Ionentriebwerke. William Ramsay "
-                         u"und Morris William Travers entdeckten es 1898 in London in flüssiger Luft (griech. xenos "
-                         u"= fremd). "},
+     .descriptionPart1 = u"Xenon ist ein farb- und geruchloses Edelgas, das seltenste stabile Edelgas der Luft, aus "
+                         u"der man es durch fraktionierte Destillation gewinnt. 1962 stellte Neil Bartlett mit Xenon "
+                         u"die erste Edelgasverbindung her. Xenon füllt Scheinwerfer- und Blitzlampen und dient als "
+                         u"Narkosegas. William Ramsay und Morris William Travers entdeckten es 1898 in London (griech. "
+                         u"xenos = fremd). "},
     {.name = u"Caesium",
      .symbol = u"Cs",
      .atomicNumber = u"55",
@@ -923,11 +876,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"0,7",
      .electronConfiguration = u"Xe 6s^1",
      .descriptionPart1 = u"Cäsium ist ein goldglänzendes, sehr weiches Alkalimetall, das bei 28 °C schmilzt. An der "
-                         u"Luft entzündet es sich sofort, mit Wasser reagiert es explosionsartig. Wichtigstes "
-                         u"Mineral ist der Pollucit; das Metall gewinnt man durch Reduktion von Cäsiumchlorid mit "
-                         u"Calcium. Die Sekunde ist seit 1967 über eine Strahlungsfrequenz des Cäsiumatoms "
-                         u"festgelegt, die Atomuhren nutzen. Robert Bunsen und Gustav Kirchhoff entdeckten es 1860 "
-                         u"im Dürkheimer Mineralwasser als erstes Element durch Spektralanalyse (lat. caesius = "
+                         u"Luft entzündet es sich sofort, mit Wasser reagiert es explosionsartig. Wichtigstes Mineral "
+                         u"ist der Pollucit; das Metall gewinnt man durch Reduktion von Cäsiumchlorid mit Calcium. "
+                         u"Atomuhren nutzen eine Strahlungsfrequenz des Cäsiumatoms, die die Sekunde festlegt. Robert "
+                         u"Bunsen und Gustav Kirchhoff entdeckten es 1860 durch Spektralanalyse (lat. caesius = "
                          u"himmelblau). "},
     {.name = u"Barium",
      .symbol = u"Ba",
@@ -939,11 +891,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"0,9",
      .electronConfiguration = u"Xe 6s^2",
      .descriptionPart1 = u"Barium ist ein silberweißes, weiches Erdalkalimetall, das mit Luft und Wasser heftig "
-                         u"reagiert. Lösliche Bariumverbindungen sind giftig, das unlösliche Bariumsulfat dient "
-                         u"jedoch als Röntgenkontrastmittel. Wichtigste Minerale sind Schwerspat (BaSO4) und "
-                         u"Witherit (BaCO3). Das Metall wird durch Reduktion von Bariumoxid mit Aluminium gewonnen. "
-                         u"Bariumsalze färben Feuerwerk grün. Carl Wilhelm Scheele erkannte 1774 die Baryterde, "
-                         u"Humphry Davy stellte 1808 das Metall dar (griech. barys = schwer). "},
+                         u"reagiert. Lösliche Bariumverbindungen sind giftig, das unlösliche Bariumsulfat dient jedoch "
+                         u"als Röntgenkontrastmittel. Wichtigstes Mineral ist der Schwerspat. Das Metall wird durch "
+                         u"Reduktion von Bariumoxid mit Aluminium gewonnen. Carl Wilhelm Scheele erkannte 1774 die "
+                         u"Baryterde, Humphry Davy stellte 1808 das Metall dar (griech. barys = schwer). "},
     {.name = u"Lanthan",
      .symbol = u"La",
      .atomicNumber = u"57",
@@ -968,10 +919,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"1,1",
      .electronConfiguration = u"Xe 6s^2 4f^1 5d^1",
      .descriptionPart1 = u"Cer ist ein eisengraues, weiches Metall und das häufigste Seltenerdmetall; es kommt in "
-                         u"Monazit und Bastnäsit vor und wird durch Schmelzflusselektrolyse gewonnen. Geriebene "
-                         u"Späne entzünden sich, darauf beruht das Cer-Eisen der Feuersteine. Ceroxid ist ein "
-                         u"Poliermittel für Glas. Jöns Jakob Berzelius und Wilhelm Hisinger sowie Martin Heinrich "
-                         u"Klaproth entdeckten es 1803 im Cerit und benannten es nach dem Asteroiden Ceres. "},
+                         u"Monazit und Bastnäsit vor und wird durch Schmelzflusselektrolyse gewonnen. Geriebene Späne "
+                         u"entzünden sich; deshalb dient Cer-Eisen für Feuersteine. Jöns Jakob Berzelius und Wilhelm "
+                         u"Hisinger, unabhängig davon auch Martin Heinrich Klaproth, entdeckten es 1803 im Cerit; der "
+                         u"Name kommt vom Asteroiden Ceres. "},
     {.name = u"Praseodymium",
      .symbol = u"Pr",
      .atomicNumber = u"59",
@@ -1036,11 +987,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"1529",
      .electronegativity = u"1,2",
      .electronConfiguration = u"Xe 6s^2 4f^7",
-     .descriptionPart1 = u"Europium ist ein silberweißes, weiches Metall und das reaktionsfähigste Lanthanoid; an "
-                         u"der Luft oxidiert es schnell. Es stammt aus Bastnäsit und Monazit und wird durch "
-                         u"Reduktion des Oxids mit Lanthan gewonnen. Europiumverbindungen leuchten rot in "
-                         u"Bildschirmen und Energiesparlampen und dienen als Fluoreszenzmerkmal der Euro-Banknoten. "
-                         u"Eugène-Anatole Demarçay entdeckte es 1901 in Paris und benannte es nach Europa. "},
+     .descriptionPart1 = u"Europium ist ein silberweißes, weiches Metall und das reaktionsfähigste Lanthanoid. Es "
+                         u"stammt aus Bastnäsit und Monazit und wird durch Reduktion des Oxids mit Lanthan gewonnen. "
+                         u"Europiumverbindungen leuchten rot in Bildschirmen und Energiesparlampen und dienen als "
+                         u"Fluoreszenzmerkmal der Euro-Banknoten. Eugène-Anatole Demarçay entdeckte es 1901 in Paris "
+                         u"und benannte es nach Europa. "},
     {.name = u"Gadolinium",
      .symbol = u"Gd",
      .atomicNumber = u"64",
@@ -1093,9 +1044,9 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronConfiguration = u"Xe 6s^2 4f^11",
      .descriptionPart1 = u"Holmium ist ein silberweißes, weiches Metall mit dem stärksten magnetischen Moment aller "
                          u"Elemente. Es kommt in Xenotim und Gadolinit vor und wird durch Reduktion des Fluorids mit "
-                         u"Calcium gewonnen. Man nutzt es für Polschuhe starker Magnete und in Holmium-YAG-Lasern, "
-                         u"mit denen Nierensteine zertrümmert werden. Per Teodor Cleve trennte es 1879 aus der "
-                         u"Erbinerde ab und benannte es nach Holmia, dem lateinischen Namen Stockholms. "},
+                         u"Calcium gewonnen. Man nutzt es für Polschuhe starker Magnete und in Lasern, die "
+                         u"Nierensteine zertrümmern. Per Teodor Cleve trennte es 1879 aus der Erbinerde ab und "
+                         u"benannte es nach Holmia, lateinisch für Stockholm. "},
     {.name = u"Erbium",
      .symbol = u"Er",
      .atomicNumber = u"68",
@@ -1145,11 +1096,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"3402",
      .electronegativity = u"1,3",
      .electronConfiguration = u"Xe 6s^2 4f^14 5d^1",
-     .descriptionPart1 = u"Lutetium ist ein silberweißes, hartes Metall und das dichteste und am höchsten "
-                         u"schmelzende Lanthanoid. Es findet sich in Xenotim und wird durch Reduktion des Fluorids "
-                         u"mit Calcium gewonnen. Lutetiumkristalle dienen als Szintillatoren in PET-Geräten, Lu-177 "
-                         u"zur Strahlentherapie von Tumoren. Georges Urbain trennte es 1907 in Paris aus dem "
-                         u"Ytterbium ab; der Name kommt von Lutetia, dem lateinischen Namen von Paris. "},
+     .descriptionPart1 = u"Lutetium ist ein silberweißes, hartes Metall und das dichteste Lanthanoid. Es findet sich "
+                         u"in Xenotim und wird durch Reduktion des Fluorids mit Calcium gewonnen. Lutetiumkristalle "
+                         u"dienen als Szintillatoren in PET-Geräten, Lu-177 zur Strahlentherapie von Tumoren. Georges "
+                         u"Urbain trennte es 1907 in Paris aus dem Ytterbium ab und benannte es nach Lutetia, dem "
+                         u"lateinischen Namen der Stadt. "},
     {.name = u"Hafnium",
      .symbol = u"Hf",
      .atomicNumber = u"72",
@@ -1160,11 +1111,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"1,3",
      .electronConfiguration = u"Xe 6s^2 4f^14 5d^2",
      .descriptionPart1 = u"Hafnium ist ein silbergrau glänzendes, dehnbares und korrosionsbeständiges Metall. Es "
-                         u"begleitet das chemisch fast gleiche Zirconium in dessen Mineralen und wird von ihm durch "
-                         u"Extraktion getrennt; das Metall gewinnt man wie Zirconium nach dem Kroll-Verfahren. Weil "
-                         u"es Neutronen stark einfängt, dient es für Steuerstäbe in Kernreaktoren. Dirk Coster und "
-                         u"Georg von Hevesy entdeckten es 1923 in Kopenhagen durch Röntgenspektroskopie (lat. Hafnia "
-                         u"= Kopenhagen). "},
+                         u"begleitet das chemisch fast gleiche Zirconium in dessen Mineralen, wird von ihm durch "
+                         u"Extraktion getrennt und wie dieses nach dem Kroll-Verfahren gewonnen. Weil es Neutronen "
+                         u"stark einfängt, dient es für Steuerstäbe in Kernreaktoren. Dirk Coster und Georg von Hevesy "
+                         u"entdeckten es 1923 in Kopenhagen (lateinisch Hafnia). "},
     {.name = u"Tantal",
      .symbol = u"Ta",
      .atomicNumber = u"73",

@@ -75,6 +75,14 @@ public:
     }
     QAction *menuCommand(std::u16string_view name) const;
 
+    // Creates a window of that type and shows it modally, without an owner; returns once it is unloaded.
+    template<class Window, class... Args>
+    static void showModalWindow(Args &&...args)
+    {
+        auto *window = new Window(std::forward<Args>(args)...);
+        window->showModal();
+    }
+
     static int loadedCount();
     // Ends the program once no window is loaded after a handler has returned (unloading the last window
     // and showing another inside one handler does not end it).
@@ -96,14 +104,6 @@ protected:
         connect(sender, signal, this, [this, handler](Args... args) {
             runHandler([&] { (static_cast<Derived *>(this)->*handler)(args...); });
         });
-    }
-
-    // Creates a window of that type and shows it modally, without an owner; returns once it is unloaded.
-    template<class Window, class... Args>
-    static void showModalWindow(Args &&...args)
-    {
-        auto *window = new Window(std::forward<Args>(args)...);
-        window->showModal();
     }
 
     template<class Handler>

@@ -1,0 +1,131 @@
+#include "aboutwindow.h"
+
+#include "appinfo.h"
+#include "widgets.h"
+
+#include <QPushButton>
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace about {
+namespace {
+
+constexpr std::u16string_view contactLine =
+    u"Homepage: https://brisolt-chemie.example.org, EMail: info@brisolt-chemie.example.org";
+static_assert(contactLine.find(ui::appinfo::homepage) != std::u16string_view::npos);
+static_assert(contactLine.find(ui::appinfo::contactAddress) != std::u16string_view::npos);
+
+constexpr std::array controls{
+    ui::Control{.name = u"cmdOK",
+                .kind = ui::Kind::PushButton,
+                .left = 4320,
+                .top = 2760,
+                .width = 1260,
+                .height = 345,
+                .text = u"&OK",
+                .tabIndex = 0,
+                .flags = ui::DefaultButton | ui::CancelButton},
+    ui::Control{.name = u"picIcon",
+                .kind = ui::Kind::Image,
+                .left = 240,
+                .top = 240,
+                .width = 540,
+                .height = 735,
+                .tabIndex = 1,
+                .picture = u":/about/beaker.png"},
+    ui::Control{.name = u"lblDescription",
+                .left = 1080,
+                .top = 1320,
+                .width = 4005,
+                .height = 195,
+                .text = u"Copyright © 2026 Brisolt-Software. Freeware für Schule und Studium.",
+                .foreColour = 0x00000000,
+                .tabIndex = 2,
+                .flags = ui::AutoSize},
+    ui::Control{.name = u"lblTitle",
+                .left = 1050,
+                .top = 240,
+                .width = 3885,
+                .height = 480,
+                .foreColour = 0x00000000,
+                .tabIndex = 4},
+    ui::Control{.name = u"lblVersion", .left = 1050, .top = 780, .width = 3885, .height = 225, .tabIndex = 5},
+    ui::Control{.name = u"Label1",
+                .left = 1080,
+                .top = 2160,
+                .width = 1935,
+                .height = 255,
+                .text = u"Alle Rechte vorbehalten.",
+                .tabIndex = 6},
+    ui::Control{.name = u"Label3",
+                .left = 1080,
+                .top = 1800,
+                .width = 4575,
+                .height = 375,
+                .text = contactLine,
+                .tabIndex = 7,
+                .flags = ui::WordWrap},
+    ui::Control{.name = u"Line1",
+                .index = 1,
+                .kind = ui::Kind::Line,
+                .left = 90,
+                .top = 2520,
+                .width = 5654,
+                .height = 2520,
+                .foreColour = 0x00808080,
+                .flags = ui::InsideSolid},
+    ui::Control{.name = u"Line1",
+                .index = 0,
+                .kind = ui::Kind::Line,
+                .left = 120,
+                .top = 2520,
+                .width = 5669,
+                .height = 2520,
+                .foreColour = 0x00FFFFFF,
+                .lineWidth = 2},
+};
+
+constexpr ui::Window windowDescription{
+    .name = u"frmAbout",
+    .clientWidth = 5730,
+    .clientHeight = 3255,
+    .border = ui::Border::FixedDialog,
+    .boxes = ui::NoBoxes,
+    .taskbar = false,
+    .placement = ui::Placement::Manual,
+    .left = 2340,
+    .top = 1935,
+    .icon = u":/icons/mercury.png",
+    .controls = controls,
+};
+
+} // namespace
+
+QString versionText(int major, int minor, int revision)
+{
+    return u"Version "_s + QString::number(major) + u'.' + QString::number(minor) + u'.' + QString::number(revision);
+}
+
+AboutWindow::AboutWindow()
+    : ui::Form(windowDescription)
+{
+    on(control<QPushButton>(u"cmdOK"), &QPushButton::clicked, &AboutWindow::cmdOK_Click);
+}
+
+void AboutWindow::load()
+{
+    const QString title = QString::fromUtf16(ui::appinfo::title.data(), qsizetype(ui::appinfo::title.size()));
+    setWindowTitle(title);
+    control<ui::Label>(u"lblVersion")
+        ->setCaption(versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
+    control<ui::Label>(u"lblTitle")->setCaption(title);
+}
+
+void AboutWindow::cmdOK_Click()
+{
+    unload();
+}
+
+} // namespace about

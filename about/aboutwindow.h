@@ -1,0 +1,24 @@
+#pragma once
+
+#include "form.h"
+
+namespace about {
+
+// The about window `frmAbout`: the application's title and version, the maker's addresses and a notice.
+class AboutWindow : public ui::Form
+{
+    Q_OBJECT
+public:
+    AboutWindow();
+
+protected:
+    void load() override;
+
+private:
+    void cmdOK_Click();
+};
+
+// "Version " and the three version numbers, each in decimal without leading zeros.
+QString versionText(int major, int minor, int revision);
+
+} // namespace about

@@ -1,0 +1,275 @@
+#include "compoundbrowser.h"
+
+#include "clipboard.h"
+#include "widgets.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace compounds {
+namespace {
+
+constexpr ui::Font arialBold{.face = u"Arial", .points = 9.75, .bold = true};
+constexpr ui::Font sansSerif{.face = u"MS Sans Serif", .points = 9.75};
+
+constexpr ui::Control caption(std::u16string_view name, std::u16string_view text, int left, int top, int width,
+                              std::u16string_view toolTip = {})
+{
+    return {.name = name,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 240,
+            .text = text,
+            .font = arialBold,
+            .toolTip = toolTip,
+            .flags = ui::AutoSize};
+}
+
+constexpr ui::Control value(std::u16string_view name, int left, int top, int width, int height = 255,
+                            ui::Font font = sansSerif, std::u16string_view toolTip = {})
+{
+    return {.name = name, .left = left, .top = top, .width = width, .height = height, .font = font, .toolTip = toolTip};
+}
+
+constexpr ui::Control line(std::u16string_view name, int x1, int y1, int x2, int y2, ui::Colour colour, int width)
+{
+    return {.name = name,
+            .kind = ui::Kind::Line,
+            .left = x1,
+            .top = y1,
+            .width = x2,
+            .height = y2,
+            .foreColour = colour,
+            .lineWidth = width};
+}
+
+constexpr std::u16string_view decompositionNote = u"z=zersetzlich / subl. = sublimiert";
+
+constexpr std::array controls{
+    ui::Control{.name = u"Label1",
+                .left = 0,
+                .top = 120,
+                .width = 11580,
+                .height = 660,
+                .text = u"Verbindungen",
+                .font = {.face = u"Arial", .points = 24, .bold = true},
+                .align = ui::Align::Center},
+    line(u"Line1", 0, 720, 11640, 720, ui::noColour, 1),
+    line(u"Line2", 0, 720, 11640, 720, 0x80000005, 2),
+    ui::Control{.name = u"lb_name",
+                .index = 0,
+                .kind = ui::Kind::ListBox,
+                .left = 240,
+                .top = 960,
+                .width = 2775,
+                .height = 4155,
+                .tabIndex = 0,
+                .flags = ui::Sorted},
+    ui::Control{.name = u"lb_verb",
+                .index = 1,
+                .kind = ui::Kind::ListBox,
+                .left = 3120,
+                .top = 960,
+                .width = 1815,
+                .height = 4155,
+                .tabIndex = 3,
+                .flags = ui::Sorted},
+    line(u"Line3", 5160, 960, 5160, 6600, ui::noColour, 1),
+    line(u"Line4", 5160, 960, 5160, 6600, 0x80000005, 2),
+    caption(u"lbl_Name", u"Verbindung:", 5520, 960, 1170),
+    value(u"name_verb", 6840, 960, 3885, 315, {.face = u"Arial", .points = 9.75}),
+    caption(u"lbl_formel", u"Formel:", 5520, 1440, 735),
+    value(u"formel", 6360, 1440, 1815),
+    caption(u"Label3", u"Aggregatzust. bei 25°C:", 8520, 1440, 2205, u"g=gasförmig / l=flüssig / s=fest"),
+    value(u"aggre", 10800, 1440, 495, 255, sansSerif, u"g=gasförmig / l=flüssig / s=solid"),
+    caption(u"lbl_dichte", u"Dichte in g*cm^-3 bei 25°C: ", 5520, 1920, 2625, u"Dichte gasförmiger Stoffe bei 0°C"),
+    value(u"dichte", 8160, 1920, 1695),
+    caption(u"lbl_molar", u"Molare Masse: ", 5520, 2400, 1425),
+    value(u"molar", 6960, 2400, 1695),
+    caption(u"lbl_schmelz", u"Schmelztemperatur: ", 5520, 2880, 1995, decompositionNote),
+    value(u"schmelz", 7560, 2880, 1095),
+    caption(u"lbl_sied", u"Siedetemp.:", 8760, 2880, 1155, decompositionNote),
+    value(u"Sied", 9960, 2880, 1335),
+    caption(u"lbl_se", u"Standard-Entropie:", 5520, 3360, 1785),
+    value(u"se", 7440, 3360, 2895),
+    caption(u"lbl_bildung", u"Standard-Bildungsenthalpie:", 5520, 3840, 2715),
+    value(u"sbe", 8400, 3840, 2775),
+    caption(u"lbl_fsbe", u"Freie Standard-Bildungsentahlpie:", 5520, 4320, 3270),
+    value(u"fsbe", 8880, 4320, 2175),
+    ui::Control{.name = u"Textfeld",
+                .kind = ui::Kind::TextBox,
+                .left = 5520,
+                .top = 4680,
+                .width = 5535,
+                .height = 1935,
+                .font = {.face = u"MS Sans Serif", .points = 8},
+                .tabIndex = 13,
+                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly},
+    ui::Control{.name = u"Label2",
+                .left = 240,
+                .top = 5280,
+                .width = 2535,
+                .height = 255,
+                .text = u"Dichte  gasförmiger Stoffe bei 0°C",
+                .font = {.face = u"MS Sans Serif", .points = 8}},
+    ui::Control{.name = u"Label4",
+                .left = 240,
+                .top = 5520,
+                .width = 4335,
+                .height = 255,
+                .text = u"Aggregatzustand: g=gasförmig, l=flüssig, s=fest",
+                .font = {.face = u"MS Sans Serif", .points = 8}},
+    ui::Control{.name = u"cancel_button",
+                .index = 1,
+                .kind = ui::Kind::PushButton,
+                .left = 1920,
+                .top = 6120,
+                .width = 1335,
+                .height = 495,
+                .text = u"&v&erlassen",
+                .font = {.face = u"MS Sans Serif", .points = 8},
+                .tabIndex = 1},
+    ui::Control{.name = u"Command1",
+                .kind = ui::Kind::PushButton,
+                .left = 3480,
+                .top = 6120,
+                .width = 1335,
+                .height = 495,
+                .text = u"&Kopieren",
+                .font = {.face = u"MS Sans Serif", .points = 8},
+                .tabIndex = 25},
+};
+
+constexpr ui::Window windowDescription{
+    .name = u"verbauswahl",
+    .caption = u"Verbindung auswählen",
+    .clientWidth = 11340,
+    .clientHeight = 6735,
+    .border = ui::Border::Sizable,
+    .placement = ui::Placement::CenterOwner,
+    .icon = u":/icons/water.png",
+    .controls = controls,
+};
+
+// One displayed field: its caption label, its value label, the record field and the unit text the window
+// appends. A field whose display text is a lone "-" followed by the unit has no data and is hidden.
+struct Field
+{
+    std::u16string_view caption;
+    std::u16string_view value;
+    std::u16string_view CompoundRecord::*field;
+    std::u16string_view unit;
+};
+
+// In the order of the rows on the screen, left before right: the order of the copied text.
+constexpr std::array<Field, 10> fields{{
+    {u"lbl_Name", u"name_verb", &CompoundRecord::name, u""},
+    {u"lbl_formel", u"formel", &CompoundRecord::formula, u""},
+    {u"Label3", u"aggre", &CompoundRecord::state, u""},
+    {u"lbl_dichte", u"dichte", &CompoundRecord::density, u""},
+    {u"lbl_molar", u"molar", &CompoundRecord::molarMass, u"  g*mol^-1"},
+    {u"lbl_schmelz", u"schmelz", &CompoundRecord::meltingPoint, u" °C"},
+    {u"lbl_sied", u"Sied", &CompoundRecord::boilingPoint, u" °C"},
+    {u"lbl_se", u"se", &CompoundRecord::entropy, u"   J*mol^-1*K^-1"},
+    {u"lbl_bildung", u"sbe", &CompoundRecord::formationEnthalpy, u"   kJ*mol^-1"},
+    {u"lbl_fsbe", u"fsbe", &CompoundRecord::formationFreeEnthalpy, u"   kJ*mol^-1"},
+}};
+
+// The order in which empty fields are tested and hidden (indexes into `fields`).
+constexpr std::array<size_t, 10> hidingOrder{0, 2, 3, 1, 9, 4, 8, 5, 7, 6};
+
+QString text(std::u16string_view view)
+{
+    return QString::fromUtf16(view.data(), qsizetype(view.size()));
+}
+
+} // namespace
+
+CompoundBrowser::CompoundBrowser()
+    : ui::Form(windowDescription)
+{
+    on(control<ui::ListBox>(u"lb_name", 0), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
+    on(control<ui::ListBox>(u"lb_verb", 1), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
+    on(control<QPushButton>(u"cancel_button", 1), &QPushButton::clicked, &CompoundBrowser::cancel_button_Click);
+    on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &CompoundBrowser::Command1_Click);
+}
+
+void CompoundBrowser::load()
+{
+    for (size_t i = 0; i < fields.size(); ++i)
+        m_savedCaptions[i] = control<ui::Label>(fields[i].caption)->caption();
+    buildCompoundTable(m_compoundTable);
+    auto *names = control<ui::ListBox>(u"lb_name", 0);
+    auto *formulas = control<ui::ListBox>(u"lb_verb", 1);
+    names->setUpdatesEnabled(false);
+    formulas->setUpdatesEnabled(false);
+    for (int slot = 1; slot <= compoundCount; ++slot) {
+        names->addItem(text(m_compoundTable.slot(slot).name));
+        formulas->addItem(text(m_compoundTable.slot(slot).formula));
+    }
+    names->setUpdatesEnabled(true);
+    formulas->setUpdatesEnabled(true);
+}
+
+void CompoundBrowser::lb_name_Click()
+{
+    pickCompound(control<ui::ListBox>(u"lb_name", 0), control<ui::ListBox>(u"lb_verb", 1), &CompoundRecord::name);
+}
+
+void CompoundBrowser::lb_verb_Click()
+{
+    pickCompound(control<ui::ListBox>(u"lb_verb", 1), control<ui::ListBox>(u"lb_name", 0),
+                 &CompoundRecord::formula);
+}
+
+void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other,
+                                   std::u16string_view CompoundRecord::*key)
+{
+    const QString pickedText = picked->selectedText();
+    other->clearPick();
+    // By text, not by list position: the sorted lists do not follow slot order. Every match is shown in
+    // turn, so of several slots with the same key the highest stays on the screen.
+    for (int slot = 1; slot <= slotCount; ++slot) {
+        if (text(m_compoundTable.slot(slot).*key) == pickedText)
+            showCompound(slot);
+    }
+}
+
+void CompoundBrowser::showCompound(int slot)
+{
+    const CompoundRecord &record = m_compoundTable.slot(slot);
+    for (size_t i = 0; i < fields.size(); ++i) {
+        control<ui::Label>(fields[i].caption)->setCaption(m_savedCaptions[i]);
+        control<ui::Label>(fields[i].value)->setCaption(text(record.*fields[i].field) + text(fields[i].unit));
+    }
+    control<ui::TextBox>(u"Textfeld")->setText(text(record.descriptionPart1) + text(record.descriptionPart2));
+    for (size_t i : hidingOrder) {
+        auto *valueLabel = control<ui::Label>(fields[i].value);
+        if (valueLabel->caption() == u"-"_s + text(fields[i].unit)) {
+            valueLabel->setCaption(QString());
+            control<ui::Label>(fields[i].caption)->setCaption(QString());
+        }
+    }
+}
+
+QString CompoundBrowser::buildCopyText() const
+{
+    QString copy;
+    for (const Field &field : fields)
+        copy += control<ui::Label>(field.caption)->caption() + control<ui::Label>(field.value)->caption() + u"\r\n"_s;
+    return copy + u"\r\n\r\n"_s + control<ui::TextBox>(u"Textfeld")->text();
+}
+
+void CompoundBrowser::cancel_button_Click()
+{
+    unload();
+}
+
+void CompoundBrowser::Command1_Click()
+{
+    ui::putOnClipboard(buildCopyText());
+}
+
+} // namespace compounds

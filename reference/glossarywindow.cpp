@@ -1,0 +1,138 @@
+#include "glossarywindow.h"
+
+#include "clipboard.h"
+#include "widgets.h"
+
+#include <QPushButton>
+
+namespace reference {
+namespace {
+
+// Explanations written for pupils, in the spelling of their time ("daß", "muß").
+constexpr std::array<GlossaryRecord, glossaryEntries> entries{{
+#include "glossaryrows.inc"
+}};
+
+constexpr std::array controls{
+    ui::Control{.name = u"Label1",
+                .left = 0,
+                .top = 0,
+                .width = 9015,
+                .height = 615,
+                .text = u"Textdatenbank",
+                .font = {.face = u"Arial", .points = 26.25, .bold = true},
+                .tabIndex = 0,
+                .align = ui::Align::Center},
+    ui::Control{.name = u"lb_wort",
+                .kind = ui::Kind::ListBox,
+                .left = 240,
+                .top = 1200,
+                .width = 2775,
+                .height = 4545,
+                .tabIndex = 1,
+                .flags = ui::Sorted},
+    ui::Control{.name = u"lbl_headline",
+                .left = 3240,
+                .top = 960,
+                .width = 5655,
+                .height = 375,
+                .font = {.face = u"Arial", .points = 14.25, .bold = true},
+                .tabIndex = 2},
+    ui::Control{.name = u"Text",
+                .kind = ui::Kind::TextBox,
+                .left = 3240,
+                .top = 1440,
+                .width = 5535,
+                .height = 4335,
+                .tabIndex = 3,
+                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly},
+    ui::Control{.name = u"cmd_exit",
+                .kind = ui::Kind::PushButton,
+                .left = 360,
+                .top = 6120,
+                .width = 2175,
+                .height = 375,
+                .text = u"&verlassen",
+                .tabIndex = 4},
+    ui::Control{.name = u"copy",
+                .kind = ui::Kind::PushButton,
+                .left = 6480,
+                .top = 6120,
+                .width = 2175,
+                .height = 375,
+                .text = u"&Kopieren",
+                .tabIndex = 5},
+    ui::Control{.name = u"Line1", .kind = ui::Kind::Line, .left = 120, .top = 720, .width = 9000, .height = 720},
+    ui::Control{.name = u"Line2",
+                .kind = ui::Kind::Line,
+                .left = 120,
+                .top = 720,
+                .width = 9000,
+                .height = 720,
+                .foreColour = 0x80000005,
+                .lineWidth = 2},
+};
+
+constexpr ui::Window windowDescription{
+    .name = u"lexikon",
+    .caption = u"Chemie Lexikon ",
+    .clientWidth = 9105,
+    .clientHeight = 6690,
+    .placement = ui::Placement::CenterOwner,
+    .icon = u":/icons/water.png",
+    .controls = controls,
+};
+
+QString text(std::u16string_view view)
+{
+    return QString::fromUtf16(view.data(), qsizetype(view.size()));
+}
+
+} // namespace
+
+std::span<const GlossaryRecord, glossaryEntries> glossaryData()
+{
+    return entries;
+}
+
+GlossaryWindow::GlossaryWindow()
+    : ui::Form(windowDescription)
+{
+    on(control<ui::ListBox>(u"lb_wort"), &ui::ListBox::picked, &GlossaryWindow::lb_wort_Click);
+    on(control<QPushButton>(u"copy"), &QPushButton::clicked, &GlossaryWindow::copy_Click);
+    on(control<QPushButton>(u"cmd_exit"), &QPushButton::clicked, &GlossaryWindow::cmd_exit_Click);
+}
+
+void GlossaryWindow::load()
+{
+    std::copy(entries.begin(), entries.end(), m_glossaryTable.begin());
+    m_glossaryTable[39] = {};
+    m_glossaryTable[40] = {};
+    auto *list = control<ui::ListBox>(u"lb_wort");
+    for (int slot = 1; slot <= glossaryEntries; ++slot)
+        list->addItem(text(m_glossaryTable[size_t(slot - 1)].term));
+}
+
+void GlossaryWindow::lb_wort_Click()
+{
+    auto *list = control<ui::ListBox>(u"lb_wort");
+    for (int slot = 1; slot <= glossaryEntries; ++slot) {
+        const GlossaryRecord &entry = m_glossaryTable[size_t(slot - 1)];
+        if (list->selectedText() == text(entry.term)) {
+            control<ui::Label>(u"lbl_headline")->setCaption(text(entry.term));
+            control<ui::TextBox>(u"Text")->setText(text(entry.part1) + text(entry.part2) + text(entry.part3));
+        }
+    }
+}
+
+void GlossaryWindow::copy_Click()
+{
+    ui::putOnClipboard(control<ui::TextBox>(u"Text")->text());
+}
+
+void GlossaryWindow::cmd_exit_Click()
+{
+    unload();
+}
+
+} // namespace reference

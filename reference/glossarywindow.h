@@ -1,0 +1,35 @@
+#pragma once
+
+#include "form.h"
+#include "glossaryrecord.h"
+
+#include <array>
+
+namespace reference {
+
+inline constexpr int glossaryEntries = 39;
+inline constexpr int glossarySlots = 100;
+
+// The compiled-in glossary, slot 1 first.
+std::span<const GlossaryRecord, glossaryEntries> glossaryData();
+
+// The glossary `lexikon`: pick a term, read its explanation, copy it.
+class GlossaryWindow : public ui::Form
+{
+    Q_OBJECT
+public:
+    GlossaryWindow();
+
+protected:
+    void load() override;
+
+private:
+    void lb_wort_Click();
+    void copy_Click();
+    void cmd_exit_Click();
+
+    // Slots 1 to 100 at indexes 0 to 99.
+    std::array<GlossaryRecord, glossarySlots> m_glossaryTable{};
+};
+
+} // namespace reference

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "form.h"
+
+namespace reference {
+
+enum class PhraseList { Hazard, Safety };
+
+// The hazard phrase window `r_sätze` and the safety phrase window `S_sätze`: a read-only list of the
+// numbered phrases ("R", tab, number, tab, text) and a button that closes the window.
+class PhraseWindow : public ui::Form
+{
+    Q_OBJECT
+public:
+    explicit PhraseWindow(PhraseList list);
+
+private:
+    void leave_Click();
+};
+
+} // namespace reference
