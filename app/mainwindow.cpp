@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include <array>
@@ -404,6 +405,9 @@ void MainWindow::mnuend_Click()
 
 void MainWindow::open(const WindowOpener &opener)
 {
+    // The menu bar lets go of the command before the modal window takes over, so that the command does not
+    // stay highlighted while the window is open.
+    menuBar()->setActiveAction(nullptr);
     if (opener)
         opener();
 }

@@ -190,6 +190,8 @@ QString text(std::u16string_view view)
 CompoundBrowser::CompoundBrowser()
     : ui::Form(windowDescription)
 {
+    for (const Field &field : fields)
+        control<ui::Label>(field.value)->keepClearOf(control<ui::Label>(field.caption));
     on(control<ui::ListBox>(u"lb_name", 0), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
     on(control<ui::ListBox>(u"lb_verb", 1), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
     on(control<QPushButton>(u"cancel_button", 1), &QPushButton::clicked, &CompoundBrowser::cancel_button_Click);

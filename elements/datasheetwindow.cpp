@@ -124,6 +124,15 @@ const QString degrees = u" °C"_s;
 DataSheetWindow::DataSheetWindow()
     : ui::Form(windowDescription)
 {
+    const std::pair<ui::Label *, std::u16string_view> rows[] = {
+        {control<ui::Label>(u"Label1", 0), u"elename"},     {control<ui::Label>(u"Label1", 1), u"smbo_lbl"},
+        {control<ui::Label>(u"Label1", 3), u"ordzahl_lbl"}, {control<ui::Label>(u"Label1", 2), u"elek_lbl"},
+        {control<ui::Label>(u"Label1", 4), u"atom"},        {control<ui::Label>(u"Label1", 7), u"dicht_lbl"},
+        {control<ui::Label>(u"Label1", 5), u"schmelz_lbl"}, {control<ui::Label>(u"Label1", 6), u"sied_lbl"},
+        {control<ui::Label>(u"elekkonv"), u"lbl_elekkonv"},
+    };
+    for (const auto &[caption, value] : rows)
+        control<ui::Label>(value)->keepClearOf(caption);
     on(control<QPushButton>(u"cmd_druck"), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
     on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &DataSheetWindow::Command1_Click);
 }

@@ -215,10 +215,12 @@ void drawChart(QPainter &painter, std::span<const HalfReaction> rows)
     const QFont font = chartFont(textPixels);
     const QFontMetricsF metrics(font);
     const QString arrow = u"\u21D4"_s;
+    // The double arrow fills its column, wider than the glyph at text size.
+    QFont arrowFont = chartFont(textPixels * 1.45);
     qreal baseline = firstBaseline;
     for (const HalfReaction &row : rows) {
         drawFormula(&painter, leftMargin, baseline, text(row.left), row.smallLeft ? smallTextPixels : textPixels);
-        painter.setFont(font);
+        painter.setFont(arrowFont);
         painter.drawText(QPointF(arrowLeft, baseline), arrow);
         drawFormula(&painter, rightMemberLeft, baseline, text(row.right), textPixels);
         const QString value = text(row.potential);

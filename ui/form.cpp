@@ -380,6 +380,7 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     if (m_loaded)
         return;
     QWidget *owner = QApplication::activeWindow();
+    m_previousActive = owner;
     m_loaded = true;
     ++s_loadedForms;
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
@@ -434,6 +435,9 @@ void Form::unload()
     for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
         timer->stop();
     hide();
+    // The window that was active before takes the keyboard back, also where no window manager hands it over.
+    if (m_previousActive && m_previousActive->isVisible())
+        m_previousActive->activateWindow();
     Q_EMIT unloaded();
     deleteLater();
     if (s_endWhenNoneLoaded) {

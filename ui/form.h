@@ -136,6 +136,7 @@ private:
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QList<QWidget *> m_tabOrder;
+    QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
 };
 

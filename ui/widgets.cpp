@@ -33,6 +33,17 @@ void Label::setDesign(const QRect &box, bool autoSize)
     fitCaption();
 }
 
+void Label::keepClearOf(const Label *caption)
+{
+    constexpr int gap = 4;
+    const int captionEnd = caption->x() + caption->width() + gap;
+    if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height()
+        && captionEnd > m_design.left() && caption->x() < m_design.left()) {
+        m_design.moveLeft(captionEnd);
+        fitCaption();
+    }
+}
+
 void Label::setCaption(const QString &caption)
 {
     setText(caption);

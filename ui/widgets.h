@@ -22,6 +22,9 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
     void setDesign(const QRect &box, bool autoSize);
+    // Moves this value label just clear of its caption label where the caption's face reaches into it, so
+    // that no value's first character (a minus sign, say) hides under the caption's colon.
+    void keepClearOf(const Label *caption);
 
 protected:
     // A click on a label belongs to the label, not to the frame or window below it.
