@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Start-up benchmark: median and range over RUNS launches (default 9) on an Xvfb display of the time from
+# launch to the splash window's first paint, to the periodic table's first paint, and the peak resident
+# memory with the periodic table up. Usage: bench/startup.sh [build-dir] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-9}
+command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)"; exit 1; }
+display=:$((90 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+results=$(mktemp)
+for _ in $(seq "$runs"); do
+    DISPLAY=$display "$build/bench/bench_startup" "$(date +%s%N)" 2>/dev/null >>"$results"
+done
+for key in splash_painted_ms main_painted_ms peak_rss_kib; do
+    grep "^$key " "$results" | cut -d' ' -f2 | sort -n | awk -v key="$key" '
+        { v[NR] = $1 }
+        END {
+            median = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+            printf "%-18s median %8.1f   min %8.1f   max %8.1f   (n=%d)\n", key, median, v[1], v[NR], NR
+        }'
+done
+rm -f "$results"
