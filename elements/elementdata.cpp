@@ -240,10 +240,10 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronegativity = u"1,8",
      .electronConfiguration = u"Ne 3s^2 3p^2",
      .descriptionPart1 = u"Silicium ist ein dunkelgraues, metallisch glänzendes, hartes und sprödes Halbmetall und ein "
-                         u"Halbleiter. Durch eine dünne Oxidschicht ist es sehr beständig; nur ein Gemisch aus "
-                         u"Flusssäure und Salpetersäure greift es an. Nach Sauerstoff ist Silicium das häufigste "
-                         u"Element der Erdkruste; es kommt als Quarz und Sand (Siliciumdioxid) und in Silicaten wie "
-                         u"Feldspat und ",
+                         u"Halbleiter. Durch eine dünne Oxidschicht ist es sehr beständig; von den Säuren greift es "
+                         u"nur ein Gemisch aus Flusssäure und Salpetersäure an, heiße Laugen lösen es dagegen. Nach "
+                         u"Sauerstoff ist Silicium das häufigste Element der Erdkruste; es kommt als Quarz und Sand "
+                         u"(Siliciumdioxid) und in Silicaten wie Feldspat und ",
      .descriptionPart2 = u"Ton vor. Technisch reduziert man Quarz im Lichtbogenofen mit Kohlenstoff. Für die "
                          u"Elektronik wird das Rohsilicium gereinigt und als Einkristall aus der Schmelze gezogen. "
                          u"Reinstsilicium ist der Grundstoff von Computerchips und Solarzellen. Glas, Zement und "
@@ -522,7 +522,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronConfiguration = u"Ar 4s^2 3d^10 4p^1",
      .descriptionPart1 = u"Gallium ist ein silberweißes, weiches Metall, das schon bei knapp 30 °C schmilzt. Es wird "
                          u"als Nebenprodukt der Aluminiumoxidgewinnung aus Bauxit elektrolytisch gewonnen. "
-                         u"Galliumarsenid und Galliumnitrid sind Halbleiter für Leuchtdioden. Paul Émile Lecoq de "
+                         u"Galliumarsenid und Galliumnitrid sind Halbleiter für Leuchtdioden. Paul-Émile Lecoq de "
                          u"Boisbaudran entdeckte Gallium 1875 spektroskopisch; Mendelejew hatte es als Eka-Aluminium "
                          u"vorhergesagt. "},
     {.name = u"Germanium",
@@ -648,7 +648,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"korrosionsbeständig ist. Wichtigstes Mineral ist der Zirkon. Man gewinnt das Metall durch "
                          u"Reduktion von Zirconiumtetrachlorid mit Magnesium. Da es kaum Neutronen einfängt, bestehen "
                          u"die Hüllrohre von Brennstäben aus Zirconiumlegierungen. Martin Heinrich Klaproth entdeckte "
-                         u"1789 die Zirconerde, Jöns Jakob Berzelius stellte 1824 das Metall dar. "},
+                         u"1789 die Zirconerde, Jöns Jacob Berzelius stellte 1824 das Metall dar. "},
     {.name = u"Niobium",
      .symbol = u"Nb",
      .atomicNumber = u"41",
@@ -920,7 +920,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .electronConfiguration = u"Xe 6s^2 4f^1 5d^1",
      .descriptionPart1 = u"Cer ist ein eisengraues, weiches Metall und das häufigste Seltenerdmetall; es kommt in "
                          u"Monazit und Bastnäsit vor und wird durch Schmelzflusselektrolyse gewonnen. Geriebene Späne "
-                         u"entzünden sich; deshalb dient Cer-Eisen für Feuersteine. Jöns Jakob Berzelius und Wilhelm "
+                         u"entzünden sich; deshalb dient Cer-Eisen für Feuersteine. Jöns Jacob Berzelius und Wilhelm "
                          u"Hisinger, unabhängig davon auch Martin Heinrich Klaproth, entdeckten es 1803 im Cerit; der "
                          u"Name kommt vom Asteroiden Ceres. "},
     {.name = u"Praseodymium",
@@ -1409,7 +1409,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"anläuft. Thorium-232 hat eine Halbwertszeit von 14 Milliarden Jahren. Thorium ist etwa "
                          u"dreimal so häufig wie Uran; das wichtigste Mineral ist Monazit. Thoriumoxid diente für "
                          u"Glühstrümpfe von Gaslampen. Im Reaktor lässt sich aus Thorium spaltbares Uran-233 "
-                         u"erbrüten. Jöns Jakob Berzelius entdeckte Thorium 1828 und benannte es nach dem "
+                         u"erbrüten. Jöns Jacob Berzelius entdeckte Thorium 1828 und benannte es nach dem "
                          u"germanischen Gott Thor. "},
     {.name = u"Proactinium",
      .symbol = u"Pa",
