@@ -157,8 +157,8 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"580z", .boilingPoint = u"-", .formationEnthalpy = u"-985,2", .entropy = u"83,4",
      .formationFreeEnthalpy = u"-897,5",
      .descriptionPart1 = u"Weißes Pulver (Löschkalk), das sich wenig in Wasser löst. Die klare Lösung heißt "
-         u"Kalkwasser; mit Kohlenstoffdioxid trübt sie sich durch ausfallendes Calciumcarbonat und dient so zu "
-         u"dessen Nachweis. Calciumhydroxid wirkt ätzend und wird für Kalkmörtel verwendet."},
+         u"Kalkwasser und dient zum Nachweis von Kohlenstoffdioxid, mit dem sie sich durch ausfallendes "
+         u"Calciumcarbonat trübt. Calciumhydroxid wirkt ätzend und wird für Kalkmörtel verwendet."},
     // 31
     {.name = u"Calciumnitrat", .state = u"s", .formula = u"Ca(NO3)2", .density = u"2,5", .molarMass = u"164,1",
      .meltingPoint = u"561", .boilingPoint = u"-", .formationEnthalpy = u"-938,2", .entropy = u"193,2",
@@ -193,7 +193,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"824", .boilingPoint = u"1120", .formationEnthalpy = u"-395,4", .entropy = u"115,3",
      .formationFreeEnthalpy = u"-356,0"},
     // 37
-    {.name = u"Chromium(III)-chlorid", .state = u"s", .formula = u"Cr2O3", .density = u"2,76", .molarMass = u"158,3",
+    {.name = u"Chromium(III)-chlorid", .state = u"s", .formula = u"Cr2O3", .density = u"2,87", .molarMass = u"158,3",
      .meltingPoint = u"1152", .boilingPoint = u"1300z", .formationEnthalpy = u"-556,5", .entropy = u"123,0",
      .formationFreeEnthalpy = u"-486,1"},
     // 38
@@ -274,7 +274,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
          u"bei der Bestimmung von Chlorid mit Silbernitrat."},
     // 54
     {.name = u"Kaliumcyanid", .state = u"s", .formula = u"KCN", .density = u"1,55", .molarMass = u"65,1",
-     .meltingPoint = u"622", .boilingPoint = u"1625", .formationEnthalpy = u"-113,0", .entropy = u"128,5",
+     .meltingPoint = u"634,5", .boilingPoint = u"1625", .formationEnthalpy = u"-113,0", .entropy = u"128,5",
      .formationFreeEnthalpy = u"-101,9"},
     // 55
     {.name = u"Kaliumdichromat", .state = u"s", .formula = u"K2Cr2O7", .density = u"2,68", .molarMass = u"294,2",
@@ -605,7 +605,8 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"0", .boilingPoint = u"100", .formationEnthalpy = u"-285,8", .entropy = u"70,0",
      .formationFreeEnthalpy = u"-237,1",
      .descriptionPart1 = u"Farblose, geruchlose Flüssigkeit, die bei 0 °C gefriert und bei 100 °C siedet. Wasser hat "
-         u"bei 4 °C seine größte Dichte; deshalb schwimmt Eis auf Wasser. ",
+         u"bei 4 °C seine größte Dichte; Eis ist weniger dicht als flüssiges Wasser und schwimmt deshalb "
+         u"darauf. ",
      .descriptionPart2 = u"Es ist das wichtigste Lösungsmittel und für alle Lebewesen unentbehrlich. Bei der "
          u"Elektrolyse entstehen Wasserstoff und Sauerstoff im Volumenverhältnis 2 : 1."},
     // 115
