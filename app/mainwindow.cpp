@@ -11,10 +11,14 @@
 
 #include <QAction>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 
 #include <array>
+#include <cstdlib>
+
+using namespace Qt::StringLiterals;
 
 namespace app {
 namespace {
@@ -228,7 +232,8 @@ constexpr ui::Control line(std::u16string_view name, int x1, int y1, int x2, int
             .lineWidth = width};
 }
 
-constexpr ui::Control swatch(std::u16string_view name, int top, Category category, int tabIndex)
+constexpr ui::Control swatch(std::u16string_view name, int top, Category category, int tabIndex,
+                             std::u16string_view meaning)
 {
     return {.name = name,
             .kind = ui::Kind::PushButton,
@@ -238,7 +243,8 @@ constexpr ui::Control swatch(std::u16string_view name, int top, Category categor
             .height = 255,
             .backColour = colourOf(category),
             .tabIndex = tabIndex,
-            .flags = ui::Graphical};
+            .flags = ui::Graphical,
+            .accessibleName = meaning};
 }
 
 constexpr ui::Control seriesMarker(int index, int top, int width, std::u16string_view toolTip, int tabIndex)
@@ -253,7 +259,8 @@ constexpr ui::Control seriesMarker(int index, int top, int width, std::u16string
             .backColour = colourOf(Category::SubGroupMetal),
             .tabIndex = tabIndex,
             .toolTip = toolTip,
-            .flags = ui::Graphical};
+            .flags = ui::Graphical,
+            .accessibleName = toolTip};
 }
 
 constexpr std::array fixedControls{
@@ -302,10 +309,10 @@ constexpr std::array fixedControls{
     label(u"Label3", -1, u"Actinoide", 720, 7080, 0, 0, ui::AutoSize),
     seriesMarker(67, 4560, 495, u"Lanthanoide", 67),
     seriesMarker(102, 5160, 255, u"Actinoide", 93),
-    swatch(u"Command2", 1200, Category::Nonmetal, 127),
-    swatch(u"Command3", 1560, Category::Semimetal, 128),
-    swatch(u"Command4", 1920, Category::MainGroupMetal, 129),
-    swatch(u"Command5", 2160, Category::SubGroupMetal, 130),
+    swatch(u"Command2", 1200, Category::Nonmetal, 127, u"Farbe der Nichtmetalle"),
+    swatch(u"Command3", 1560, Category::Semimetal, 128, u"Farbe der Halbmetalle"),
+    swatch(u"Command4", 1920, Category::MainGroupMetal, 129, u"Farbe der Metalle der Hauptgruppen"),
+    swatch(u"Command5", 2160, Category::SubGroupMetal, 130, u"Farbe der Metalle der Nebengruppen"),
 };
 
 constexpr auto allControls = [] {
@@ -378,8 +385,16 @@ MainWindow::MainWindow(WindowOpeners openers)
     , m_openers(std::move(openers))
 {
     m_elementButtons = new QButtonGroup(this);
-    for (const ElementButton &button : buttonTable)
-        m_elementButtons->addButton(control<QPushButton>(button.name), button.atomicNumber);
+    for (const ElementButton &button : buttonTable) {
+        auto *widget = control<QPushButton>(button.name);
+        m_elementButtons->addButton(widget, button.atomicNumber);
+        // A screen reader hears the element's name, its symbol and its atomic number.
+        const elements::ElementRecord &record = elements::elementData()[size_t(button.atomicNumber - 1)];
+        widget->setAccessibleName(QString::fromUtf16(record.name.data(), qsizetype(record.name.size())) + u", "_s
+                                  + widget->text().remove(u'*') + u", Ordnungszahl "_s
+                                  + QString::number(button.atomicNumber));
+        widget->installEventFilter(this);
+    }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);
 
     on(menuCommand(u"mnuend"), &QAction::triggered, &MainWindow::mnuend_Click);
@@ -390,6 +405,67 @@ MainWindow::MainWindow(WindowOpeners openers)
     on(menuCommand(u"mnuverbind"), &QAction::triggered, &MainWindow::mnuverbind_Click);
     on(menuCommand(u"mnuhelp"), &QAction::triggered, &MainWindow::mnuhelp_Click);
     on(menuCommand(u"mnuinfo"), &QAction::triggered, &MainWindow::mnuinfo_Click);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        auto *button = qobject_cast<QAbstractButton *>(watched);
+        if (button && m_elementButtons->id(button) > 0 && key->modifiers() == Qt::NoModifier) {
+            if (QAbstractButton *next = neighbour(button, Qt::Key(key->key()))) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+            if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
+                || key->key() == Qt::Key_Down)
+                return true; // at the edge of the table the focus stays
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+QAbstractButton *MainWindow::neighbour(QAbstractButton *from, Qt::Key key) const
+{
+    // Left and right stay in the row; up and down go to the nearest row with elements in that direction and
+    // there to the element nearest in column, so the lanthanide and actinide rows are reached too.
+    const QPoint origin = from->geometry().topLeft();
+    QAbstractButton *best = nullptr;
+    int bestPrimary = 0;
+    int bestSecondary = 0;
+    auto better = [&](QAbstractButton *candidate, int primary, int secondary) {
+        if (!best || primary < bestPrimary || (primary == bestPrimary && secondary < bestSecondary)) {
+            best = candidate;
+            bestPrimary = primary;
+            bestSecondary = secondary;
+        }
+    };
+    for (QAbstractButton *candidate : m_elementButtons->buttons()) {
+        const QPoint p = candidate->geometry().topLeft();
+        const int dx = p.x() - origin.x();
+        const int dy = p.y() - origin.y();
+        switch (key) {
+        case Qt::Key_Left:
+            if (dy == 0 && dx < 0)
+                better(candidate, -dx, 0);
+            break;
+        case Qt::Key_Right:
+            if (dy == 0 && dx > 0)
+                better(candidate, dx, 0);
+            break;
+        case Qt::Key_Up:
+            if (dy < 0)
+                better(candidate, -dy, std::abs(dx));
+            break;
+        case Qt::Key_Down:
+            if (dy > 0)
+                better(candidate, dy, std::abs(dx));
+            break;
+        default:
+            return nullptr;
+        }
+    }
+    return best;
 }
 
 void MainWindow::showElement(int atomicNumber)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QButtonGroup;
 
 namespace app {
@@ -33,8 +34,14 @@ public:
 
     QButtonGroup *elementButtons() const { return m_elementButtons; }
 
+protected:
+    // Arrow keys move the focus between neighbouring elements of the table.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using WindowOpener = std::function<void()>;
+
+    QAbstractButton *neighbour(QAbstractButton *from, Qt::Key key) const;
 
     void showElement(int atomicNumber);
     void open(const WindowOpener &opener);

@@ -66,7 +66,8 @@ constexpr std::array controls{
                 .width = 2775,
                 .height = 4155,
                 .tabIndex = 0,
-                .flags = ui::Sorted},
+                .flags = ui::Sorted,
+                .accessibleName = u"Verbindungen nach Namen"},
     ui::Control{.name = u"lb_verb",
                 .index = 1,
                 .kind = ui::Kind::ListBox,
@@ -75,7 +76,8 @@ constexpr std::array controls{
                 .width = 1815,
                 .height = 4155,
                 .tabIndex = 3,
-                .flags = ui::Sorted},
+                .flags = ui::Sorted,
+                .accessibleName = u"Verbindungen nach Formeln"},
     line(u"Line3", 5160, 960, 5160, 6600, ui::noColour, 1),
     line(u"Line4", 5160, 960, 5160, 6600, 0x80000005, 2),
     caption(u"lbl_Name", u"Verbindung:", 5520, 960, 1170),
@@ -106,7 +108,8 @@ constexpr std::array controls{
                 .height = 1935,
                 .font = {.face = u"MS Sans Serif", .points = 8},
                 .tabIndex = 13,
-                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly},
+                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly,
+                .accessibleName = u"Beschreibung"},
     ui::Control{.name = u"Label2",
                 .left = 240,
                 .top = 5280,
@@ -191,7 +194,7 @@ CompoundBrowser::CompoundBrowser()
     : ui::Form(windowDescription)
 {
     for (const Field &field : fields)
-        control<ui::Label>(field.value)->keepClearOf(control<ui::Label>(field.caption));
+        control<ui::Label>(field.value)->belongsTo(control<ui::Label>(field.caption));
     on(control<ui::ListBox>(u"lb_name", 0), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
     on(control<ui::ListBox>(u"lb_verb", 1), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
     on(control<QPushButton>(u"cancel_button", 1), &QPushButton::clicked, &CompoundBrowser::cancel_button_Click);

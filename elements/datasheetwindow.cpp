@@ -82,7 +82,8 @@ constexpr std::array controls{
                 .height = 3015,
                 .font = {.face = u"MS Sans Serif", .points = 9.75},
                 .tabIndex = 0,
-                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly},
+                .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly,
+                .accessibleName = u"Beschreibung"},
     ui::Control{.name = u"cmd_druck",
                 .kind = ui::Kind::PushButton,
                 .left = 5280,
@@ -132,7 +133,7 @@ DataSheetWindow::DataSheetWindow()
         {control<ui::Label>(u"elekkonv"), u"lbl_elekkonv"},
     };
     for (const auto &[caption, value] : rows)
-        control<ui::Label>(value)->keepClearOf(caption);
+        control<ui::Label>(value)->belongsTo(caption);
     on(control<QPushButton>(u"cmd_druck"), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
     on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &DataSheetWindow::Command1_Click);
 }

@@ -17,7 +17,7 @@ constexpr std::array<std::u16string_view, 53> safetyPhrases{{
 #include "safetyphrases.inc"
 }};
 
-constexpr ui::Control phraseList(int width, std::span<const std::u16string_view> items)
+constexpr ui::Control phraseList(int width, std::span<const std::u16string_view> items, std::u16string_view name)
 {
     return {.name = u"List1",
             .kind = ui::Kind::ListBox,
@@ -27,7 +27,8 @@ constexpr ui::Control phraseList(int width, std::span<const std::u16string_view>
             .height = 5520,
             .tabIndex = 0,
             .flags = ui::TabColumns,
-            .items = items};
+            .items = items,
+            .accessibleName = name};
 }
 
 constexpr ui::Control leaveButton(int left)
@@ -42,8 +43,8 @@ constexpr ui::Control leaveButton(int left)
             .tabIndex = 1};
 }
 
-constexpr std::array hazardControls{phraseList(8655, hazardPhrases), leaveButton(6720)};
-constexpr std::array safetyControls{phraseList(11295, safetyPhrases), leaveButton(9360)};
+constexpr std::array hazardControls{phraseList(8655, hazardPhrases, u"Gefahrenhinweise"), leaveButton(6720)};
+constexpr std::array safetyControls{phraseList(11295, safetyPhrases, u"Sicherheitsratschläge"), leaveButton(9360)};
 
 constexpr ui::Window hazardWindow{
     .name = u"r_sätze",

@@ -134,7 +134,8 @@ constexpr std::array controls{
                 .width = 5775,
                 .height = 5295,
                 .backColour = 0x8000000E,
-                .tabIndex = 0},
+                .tabIndex = 0,
+                .accessibleName = u"Spannungsreihe, erster Teil"},
     ui::Control{.name = u"Picture2",
                 .kind = ui::Kind::PictureBox,
                 .left = 6000,
@@ -142,7 +143,8 @@ constexpr std::array controls{
                 .width = 5775,
                 .height = 5535,
                 .backColour = 0x8000000E,
-                .tabIndex = 1},
+                .tabIndex = 1,
+                .accessibleName = u"Spannungsreihe, zweiter Teil"},
     ui::Control{.name = u"Label1",
                 .left = 2280,
                 .top = 120,
@@ -207,6 +209,14 @@ std::span<const HalfReaction> rightChart()
     return rightRows;
 }
 
+QString chartText(std::span<const HalfReaction> rows)
+{
+    QStringList lines;
+    for (const HalfReaction &row : rows)
+        lines << text(row.left) + u" \u21D4 "_s + text(row.right) + u": "_s + text(row.potential) + u" V"_s;
+    return lines.join(u'\n');
+}
+
 void drawChart(QPainter &painter, std::span<const HalfReaction> rows)
 {
     painter.save();
@@ -234,6 +244,9 @@ void drawChart(QPainter &painter, std::span<const HalfReaction> rows)
 SeriesWindow::SeriesWindow()
     : ui::Form(windowDescription)
 {
+    // A screen reader reads the rows as text, one line each.
+    control<ui::PictureBox>(u"Picture1")->setAccessibleDescription(chartText(leftChart()));
+    control<ui::PictureBox>(u"Picture2")->setAccessibleDescription(chartText(rightChart()));
     control<ui::PictureBox>(u"Picture1")->setPainter([](QPainter &painter, const QRect &) {
         drawChart(painter, leftChart());
     });

@@ -25,6 +25,9 @@ struct HalfReaction
 std::span<const HalfReaction> leftChart();
 std::span<const HalfReaction> rightChart();
 
+// The rows as text, one line each: "Li⁺ + e⁻ ⇔ Li(s): -3,04 V".
+QString chartText(std::span<const HalfReaction> rows);
+
 // Draws a chart in the picture box's coordinates (pixels): serif text, ⇔ in its column, value right-aligned.
 void drawChart(QPainter &painter, std::span<const HalfReaction> rows);
 

@@ -5,6 +5,7 @@
 #include "splashwindow.h"
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -90,6 +91,11 @@ private Q_SLOTS:
     void focusStartsOnHydrogenAndFollowsTheTabColumn();
     void menuCommandsAndMnemonics();
     void endCommandUnloadsTheMainWindow();
+    void screenReaderNames_data();
+    void screenReaderNames();
+    void arrowKeysWalkTheTable_data();
+    void arrowKeysWalkTheTable();
+    void returnOpensTheFocusedElement();
 };
 
 void TestApp::splashLoadFillsCatalogueAndWritesVersion()
@@ -450,6 +456,86 @@ void TestApp::endCommandUnloadsTheMainWindow()
     window->menuCommand(u"mnuend")->trigger();
     QVERIFY(!window->isLoaded());
     QCOMPARE(ui::Form::loadedCount(), s_shared ? 1 : 0);
+}
+
+void TestApp::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("iron") << u"fe"_s << u"Eisen, Fe, Ordnungszahl 26"_s << u"Eisen"_s;
+    QTest::newRow("fluorine: the record's name, the tooltip's spelling") << u"f"_s << u"Fluor, F, Ordnungszahl 9"_s
+                                                                          << u"Flour"_s;
+    QTest::newRow("technetium without the asterisk") << u"tc"_s << u"Technetium, Tc, Ordnungszahl 43"_s
+                                                     << u"Technetium"_s;
+    QTest::newRow("fermium's button") << u"rm"_s << u"Fermium, Fm, Ordnungszahl 100"_s << u"Fermium"_s;
+    QTest::newRow("nobelium: the symbol on the button") << u"no"_s << u"Nobelium, No, Ordnungszahl 102"_s
+                                                        << u"Nobelium"_s;
+    QTest::newRow("lanthanide marker") << u"Command1(67)"_s << u"Lanthanoide"_s << u"Lanthanoide"_s;
+    QTest::newRow("nonmetal swatch") << u"Command2"_s << u"Farbe der Nichtmetalle"_s << QString();
+    QTest::newRow("sub-group swatch") << u"Command5"_s << u"Farbe der Metalle der Nebengruppen"_s << QString();
+}
+
+void TestApp::screenReaderNames()
+{
+    // Every element button, marker and swatch tells a screen reader what it stands for.
+    QFETCH(QString, control);
+    auto *widget = mainWindow()->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QTEST(accessible->text(QAccessible::Name), "name");
+    QTEST(accessible->text(QAccessible::Description), "description");
+}
+
+void TestApp::arrowKeysWalkTheTable_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("down from H") << u"h"_s << int(Qt::Key_Down) << u"li"_s;
+    QTest::newRow("right across the gap") << u"be"_s << int(Qt::Key_Right) << u"b"_s;
+    QTest::newRow("left across the gap") << u"he"_s << int(Qt::Key_Left) << u"h"_s;
+    QTest::newRow("up to the nearest column") << u"sc"_s << int(Qt::Key_Up) << u"mg"_s;
+    QTest::newRow("down into the lanthanides") << u"unq"_s << int(Qt::Key_Down) << u"la"_s;
+    QTest::newRow("down into the actinides") << u"gd"_s << int(Qt::Key_Down) << u"cm"_s;
+    QTest::newRow("up out of the lanthanides") << u"ce"_s << int(Qt::Key_Up) << u"unp"_s;
+    QTest::newRow("top edge stays") << u"h"_s << int(Qt::Key_Up) << u"h"_s;
+    QTest::newRow("bottom edge stays") << u"lr"_s << int(Qt::Key_Down) << u"lr"_s;
+    QTest::newRow("right edge stays") << u"xe"_s << int(Qt::Key_Right) << u"xe"_s;
+}
+
+void TestApp::arrowKeysWalkTheTable()
+{
+    // Arrow keys move the focus to the neighbouring element, across gaps and into the two series rows.
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    auto *window = mainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *start = window->control<QWidget>(from.toStdU16String());
+    start->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key(key));
+    QTEST(QApplication::focusWidget()->objectName(), "to");
+}
+
+void TestApp::returnOpensTheFocusedElement()
+{
+    // Return and Space open the data sheet of the element that has the focus.
+    elements::fillElementCatalogue();
+    auto *window = mainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *copper = window->control<QWidget>(u"cu");
+    copper->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), copper);
+    ModalCloser closer;
+    QTest::keyClick(copper, Qt::Key_Return);
+    QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Kupfer"_s});
+    QTest::keyClick(copper, Qt::Key_Space);
+    QTRY_COMPARE(closer.titles, (QStringList{u"Element Info: Kupfer"_s, u"Element Info: Kupfer"_s}));
 }
 
 QTEST_MAIN(TestApp)

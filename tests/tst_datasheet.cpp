@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMessageBox>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void copyingTwiceCopiesAndConfirmsTwice();
     void nextOpeningShowsOnlyTheNextElement();
     void focusTabOrderAndKeys();
+    void valuesAreReadWithTheirCaptions();
 };
 
 void TestDataSheet::loadShowsTheRecordAsStored_data()
@@ -165,6 +167,30 @@ void TestDataSheet::focusTabOrderAndKeys()
     QPointer<elements::DataSheetWindow> watch(sheet);
     QTest::keyClick(sheet->windowHandle(), Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(!watch || !watch->isLoaded());
+}
+
+void TestDataSheet::valuesAreReadWithTheirCaptions()
+{
+    // A screen reader hears each value together with its caption, and the value stays clear of the caption.
+    auto *sheet = openSheet(1);
+    const struct
+    {
+        const char16_t *value;
+        QString name;
+    } expected[] = {{u"schmelz_lbl", u"Schmelztemp.: -259 °C"_s},
+                    {u"elek_lbl", u"Elektronennegativität: 2,1"_s},
+                    {u"dicht_lbl", u"Dichte in g*cm^-3 bei 25 °C: 0.089g*l^-1"_s},
+                    {u"lbl_elekkonv", u"Elektronenkonfiguration: 1s^1"_s},
+                    {u"elename", u"Element: Wasserstoff"_s}};
+    for (const auto &row : expected) {
+        auto *label = sheet->control<ui::Label>(row.value);
+        QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), row.name);
+    }
+    auto *caption = sheet->control<ui::Label>(u"Label1", 5);
+    QVERIFY(caption->geometry().right() < sheet->control<ui::Label>(u"schmelz_lbl")->x());
+    QCOMPARE(QAccessible::queryAccessibleInterface(sheet->control<ui::TextBox>(u"Text"))->text(QAccessible::Name),
+             u"Beschreibung"_s);
+    sheet->unload();
 }
 
 QTEST_MAIN(TestDataSheet)

@@ -60,6 +60,7 @@ struct Control
     std::u16string_view container = {};
     int interval = 0; // timer interval in milliseconds
     std::span<const std::u16string_view> items = {};
+    std::u16string_view accessibleName = {}; // what a screen reader calls the control, where its text does not
 };
 
 enum class Border : std::uint8_t { Sizable, FixedDialog, None };

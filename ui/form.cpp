@@ -322,8 +322,12 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
     widget->setGeometry(pixelRect(control));
     if (control.kind != Kind::Image && control.kind != Kind::Frame && control.kind != Kind::PictureBox)
         widget->setFont(fontFor(control.font));
-    if (!control.toolTip.empty())
+    if (!control.toolTip.empty()) {
         widget->setToolTip(toQString(control.toolTip));
+        widget->setAccessibleDescription(toQString(control.toolTip));
+    }
+    if (!control.accessibleName.empty())
+        widget->setAccessibleName(toQString(control.accessibleName));
     if (auto *label = qobject_cast<Label *>(widget))
         label->setDesign(pixelRect(control), control.flags & AutoSize);
     if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox
@@ -366,9 +370,11 @@ void Form::place(QWidget *owner)
             move(screen->availableGeometry().center() - rect().center());
         break;
     case Placement::Manual:
+        // The description places the client area, not the frame around it.
         if (screen)
-            move(screen->geometry().topLeft()
-                 + QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)));
+            setGeometry(QRect(screen->geometry().topLeft()
+                                  + QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
+                              size()));
         break;
     case Placement::SystemDefault:
         break;

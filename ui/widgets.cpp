@@ -33,8 +33,10 @@ void Label::setDesign(const QRect &box, bool autoSize)
     fitCaption();
 }
 
-void Label::keepClearOf(const Label *caption)
+void Label::belongsTo(const Label *caption)
 {
+    m_caption = caption;
+    updateAccessibleName();
     constexpr int gap = 4;
     const int captionEnd = caption->x() + caption->width() + gap;
     if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height()
@@ -48,6 +50,13 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitCaption();
+    updateAccessibleName();
+}
+
+void Label::updateAccessibleName()
+{
+    if (m_caption)
+        setAccessibleName(QString(m_caption->text().trimmed() + u' ' + text()).trimmed());
 }
 
 void Label::fitCaption()

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -22,9 +23,10 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
     void setDesign(const QRect &box, bool autoSize);
-    // Moves this value label just clear of its caption label where the caption's face reaches into it, so
-    // that no value's first character (a minus sign, say) hides under the caption's colon.
-    void keepClearOf(const Label *caption);
+    // Makes this a value label of that caption label: a screen reader reads the two together ("Symbol: Fe"),
+    // and the value moves just clear of its caption where the caption's face reaches into it, so that no
+    // value's first character (a minus sign, say) hides under the caption's colon.
+    void belongsTo(const Label *caption);
 
 protected:
     // A click on a label belongs to the label, not to the frame or window below it.
@@ -32,9 +34,11 @@ protected:
 
 private:
     void fitCaption();
+    void updateAccessibleName();
 
     QRect m_design;
     bool m_autoSize = false;
+    QPointer<const Label> m_caption;
 };
 
 // A push button; a graphical one shows its background colour flat, in a classic raised bevel.

@@ -1,0 +1,135 @@
+#include "aboutwindow.h"
+#include "fonts.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+about::AboutWindow *openAbout()
+{
+    auto *window = new about::AboutWindow;
+    window->open();
+    return window;
+}
+
+} // namespace
+
+class TestAbout : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ui::registerFonts(); }
+    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void cleanup()
+    {
+        // A failed check may leave the window open; it must not block the next test.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
+                form->unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void titleAndVersionAreSetAtLoad();
+    void versionText_data();
+    void versionText();
+    void closes_data();
+    void closes();
+    void opensAtItsFixedPlaceWithoutSizeBoxes();
+};
+
+void TestAbout::titleAndVersionAreSetAtLoad()
+{
+    // The title bar and lblTitle carry the application title, lblVersion the three version numbers.
+    auto *window = openAbout();
+    QCOMPARE(window->windowTitle(), u"Brisolt-Chemie 1.3"_s);
+    QCOMPARE(window->control<ui::Label>(u"lblTitle")->caption(), u"Brisolt-Chemie 1.3"_s);
+    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version 1.3.0"_s);
+    window->unload();
+}
+
+void TestAbout::versionText_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("this release") << 1 << 3 << 0 << u"Version 1.3.0"_s;
+    QTest::newRow("two-digit revision") << 1 << 3 << 12 << u"Version 1.3.12"_s;
+    QTest::newRow("two-digit minor") << 2 << 10 << 5 << u"Version 2.10.5"_s;
+    QTest::newRow("all zero") << 0 << 0 << 0 << u"Version 0.0.0"_s;
+    QTest::newRow("wide numbers") << 12 << 345 << 6789 << u"Version 12.345.6789"_s;
+}
+
+void TestAbout::versionText()
+{
+    // Each number is written in decimal with as many digits as it has, no padding and no blanks.
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, revision);
+    QTEST(about::versionText(major, minor, revision), "text");
+}
+
+void TestAbout::closes_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"OK", "Enter", "keypad Enter", "Escape", "Alt+O", "close box"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestAbout::closes()
+{
+    // OK, Enter, Escape, Alt+O and the close box each close the window; the next opening loads it afresh.
+    QFETCH(QString, how);
+    auto *window = openAbout();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *ok = window->control<QPushButton>(u"cmdOK");
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QPointer<about::AboutWindow> watch(window);
+    if (how == u"OK")
+        ok->click();
+    else if (how == u"Enter")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else if (how == u"keypad Enter")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    else if (how == u"Escape")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else if (how == u"Alt+O")
+        QTest::keyClick(window->windowHandle(), Qt::Key_O, Qt::AltModifier);
+    else
+        QVERIFY(window->close());
+    QTRY_VERIFY(watch.isNull());
+    QCOMPARE(ui::Form::loadedCount(), 0);
+
+    window = openAbout();
+    QCOMPARE(window->windowTitle(), u"Brisolt-Chemie 1.3"_s);
+    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version 1.3.0"_s);
+    window->unload();
+}
+
+void TestAbout::opensAtItsFixedPlaceWithoutSizeBoxes()
+{
+    // The client area opens 156 by 129 pixels from the screen's corner, fixed in size and without size boxes.
+    auto *window = openAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QPoint screenOrigin = window->screen()->geometry().topLeft();
+    QCOMPARE(window->client()->mapToGlobal(QPoint(0, 0)), screenOrigin + QPoint(156, 129));
+    QCOMPARE(window->client()->size(), QSize(382, 217));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    window->unload();
+}
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"

@@ -1,0 +1,966 @@
+#include "appinfo.h"
+#include "fonts.h"
+#include "glossarywindow.h"
+#include "helpwindow.h"
+#include "phrasewindow.h"
+#include "serieswindow.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString fromView(std::u16string_view view)
+{
+    return QString::fromUtf16(view.data(), qsizetype(view.size()));
+}
+
+template<class Window, class... Args>
+Window *openWindow(Args... args)
+{
+    auto *window = new Window(args...);
+    window->open();
+    return window;
+}
+
+QStringList itemTexts(const QListWidget *list)
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// Chooses an item the way the user does: scrolls it into view and clicks it.
+void pick(ui::ListBox *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+    QCOMPARE(list->selectedText(), text);
+}
+
+// The lines a text box shows, one per paragraph of its document.
+QStringList shownLines(const ui::TextBox *box)
+{
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+bool hasLineBreak(const QString &text)
+{
+    return text.contains(u'\n') || text.contains(u'\r') || text.contains(QChar::LineSeparator) ||
+           text.contains(QChar::ParagraphSeparator);
+}
+
+// The glossary's terms in the order the list shows them: German alphabetical, case and umlauts ignored.
+const QStringList glossaryListOrder{
+    u"absolute Atommasse"_s,
+    u"Aktivierungsenergie"_s,
+    u"Anionen"_s,
+    u"Atomare Masseneinheit u"_s,
+    u"Atome"_s,
+    u"Autoprotolyse des Wassers"_s,
+    u"Bindungsenergie"_s,
+    u"Brennstoffzellen"_s,
+    u"chemische Bindung"_s,
+    u"Chemische Elemente"_s,
+    u"chemische Gleichung"_s,
+    u"chemische Verbindung"_s,
+    u"chemisches Gleichgewicht"_s,
+    u"Elektrochemische Korrosion"_s,
+    u"Elektrodenpotential"_s,
+    u"Elektrolyse"_s,
+    u"Elektrolyte"_s,
+    u"Elektronegativitätswert"_s,
+    u"Entstehung von Elementen"_s,
+    u"Galvanisches Element"_s,
+    u"Halbmetall"_s,
+    u"Isotope"_s,
+    u"Katalysator"_s,
+    u"Kationen"_s,
+    u"Knallgas"_s,
+    u"Korrosionsschutz"_s,
+    u"Luft"_s,
+    u"Metall"_s,
+    u"Metallbindung"_s,
+    u"Mol"_s,
+    u"Nichtelektrolyte"_s,
+    u"Nichtmetall"_s,
+    u"Oxid"_s,
+    u"Oxidationszahl"_s,
+    u"Periodensystem der Elemente"_s,
+    u"Puffersysteme"_s,
+    u"Überspannung"_s,
+    u"Verbrennung"_s,
+    u"Zersetzungsspannung"_s,
+};
+
+struct ShownEntry
+{
+    QString headline;
+    QString text;
+    int blocks = 0;
+};
+
+// Picks every term of a freshly opened glossary and records headline and text per term.
+QMap<QString, ShownEntry> showEveryGlossaryEntry()
+{
+    QMap<QString, ShownEntry> shown;
+    auto *window = openWindow<reference::GlossaryWindow>();
+    auto *list = window->control<ui::ListBox>(u"lb_wort");
+    auto *text = window->control<ui::TextBox>(u"Text");
+    for (const QString &term : itemTexts(list)) {
+        pick(list, term);
+        shown.insert(term, {window->control<ui::Label>(u"lbl_headline")->caption(), text->text(),
+                            text->document()->blockCount()});
+    }
+    window->unload();
+    return shown;
+}
+
+QString glossaryTextOfSlot(int slot)
+{
+    const reference::GlossaryRecord &record = reference::glossaryData()[size_t(slot - 1)];
+    return fromView(record.part1) + fromView(record.part2) + fromView(record.part3);
+}
+
+// The safety list skips the numbers 10, 11, 19, 31, 32, 44, 54, 55 and 58.
+QList<int> safetyNumbers()
+{
+    QList<int> numbers;
+    for (int n = 1; n <= 62; ++n) {
+        if (!QList<int>{10, 11, 19, 31, 32, 44, 54, 55, 58}.contains(n))
+            numbers << n;
+    }
+    return numbers;
+}
+
+reference::PhraseList phraseListOf(const QString &letter)
+{
+    return letter == u"R" ? reference::PhraseList::Hazard : reference::PhraseList::Safety;
+}
+
+// Ink is whatever differs from the picture box's background.
+struct Ink
+{
+    QImage image;
+    QColor background;
+    bool at(int x, int y) const { return image.pixelColor(x, y) != background; }
+};
+
+// The vertical runs of rows that hold ink between the columns `left` and `right` (inclusive), as
+// (first row, last row, rightmost ink column).
+QList<std::array<int, 3>> inkBands(const Ink &ink, int left, int right)
+{
+    QList<std::array<int, 3>> bands;
+    bool inBand = false;
+    for (int y = 0; y < ink.image.height(); ++y) {
+        int rightmost = -1;
+        for (int x = left; x <= right && x < ink.image.width(); ++x) {
+            if (ink.at(x, y))
+                rightmost = x;
+        }
+        if (rightmost < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.append({y, y, rightmost});
+        bands.last()[1] = y;
+        bands.last()[2] = std::max(bands.last()[2], rightmost);
+        inBand = true;
+    }
+    return bands;
+}
+
+} // namespace
+
+class TestReference : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ui::registerFonts(); }
+    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void cleanup()
+    {
+        // A failed check may leave its window open; it must not block the next test.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
+                form->unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void glossaryOpensWithSortedTermsAndNothingChosen();
+    void glossaryTellingEntries_data();
+    void glossaryTellingEntries();
+    void glossarySegmentCounts_data();
+    void glossarySegmentCounts();
+    void glossaryEveryTermShowsItsOwnOneLineText();
+    void glossaryMakeshiftLayoutsSurvive();
+    void glossaryCopiesOnlyTheText();
+    void glossaryReopensUnchosen_data();
+    void glossaryReopensUnchosen();
+    void glossaryIgnoresEscape();
+
+    void helpOpensWithTopicsAndWelcome();
+    void helpTopicTexts_data();
+    void helpTopicTexts();
+    void helpErrorTopicNamesBothAddresses();
+    void helpChoosingAnotherTopicReplacesTheText();
+
+    void phraseItems_data();
+    void phraseItems();
+    void phraseNumbering_data();
+    void phraseNumbering();
+    void phraseWindowLooks_data();
+    void phraseWindowLooks();
+    void phraseSelectionChangesNothingElse_data();
+    void phraseSelectionChangesNothingElse();
+    void phraseLeaveClosesAndReopensFresh_data();
+    void phraseLeaveClosesAndReopensFresh();
+
+    void seriesRows_data();
+    void seriesRows();
+    void seriesReadsAsOneAscendingSeries();
+    void seriesHeadingsStandAboveTheValueColumns_data();
+    void seriesHeadingsStandAboveTheValueColumns();
+    void seriesPicturesShowBlackInkInsideTheChart_data();
+    void seriesPicturesShowBlackInkInsideTheChart();
+    void seriesClickOnPictureDoesNothingAndOkCloses();
+};
+
+void TestReference::glossaryOpensWithSortedTermsAndNothingChosen()
+{
+    // A fresh glossary lists the 39 terms alphabetically, with nothing chosen and headline and text empty.
+    auto *window = openWindow<reference::GlossaryWindow>();
+    QCOMPARE(window->windowTitle(), u"Chemie Lexikon "_s);
+    auto *list = window->control<ui::ListBox>(u"lb_wort");
+    QCOMPARE(itemTexts(list), glossaryListOrder);
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), QString());
+    QCOMPARE(window->control<ui::TextBox>(u"Text")->text(), QString());
+    window->unload();
+}
+
+void TestReference::glossaryTellingEntries_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("term");
+    QTest::addColumn<QString>("part1");
+    QTest::addColumn<QString>("part2");
+    QTest::addColumn<QString>("part3");
+    QTest::newRow("1 Chemische Elemente")
+        << 1 << u"Chemische Elemente"_s
+        << u"Chemische Elemente sind Stoffe, die sich durch chemische Methoden nicht weiter zerlegen läßt."_s
+        << u"Ein Chemisches Element ist ein Stoff, dessen sämtliche Atome die gleiche Kernladungszahl haben."_s
+        << u"Man unterscheidet 2 große Gruppen, die Metalle und die Nichtmetalle."_s;
+    QTest::newRow("2 chemische Gleichung")
+        << 2 << u"chemische Gleichung"_s
+        << u"Eine chemische Gleichung ist die Darstellung einer chemischen Reaktion mittels von Formeln. "_s
+        << u"Sie heißt Gleichung, weil die Summe der Atome auf beiden Seiten immer gleich sein muß. "_s << QString();
+    QTest::newRow("10 absolute Atommasse")
+        << 10 << u"absolute Atommasse"_s << u"Die abolute Atommasse ist die Masse eines Atoms eines Elementes."_s
+        << u"Diese wird in Gramm angegeben."_s << QString();
+    QTest::newRow("21 Atomare Masseneinheit u")
+        << 21 << u"Atomare Masseneinheit u"_s
+        << u"Die Atomare Masseneinheit u, ist die Masse des zwölften Teiles der Masse des Kohlenstoffatoms 12 C 6. "_s
+        << u"1u=1,660277*10^-27kg. "_s << QString();
+    QTest::newRow("26 Nichtelektrolyte") << 26 << u"Nichtelektrolyte"_s
+                                         << u"Nichtelektrolyte sind Stoffe, dessen Lösungen in Wasser (bzw. Schmelzen) "
+                                            u"keine frei beweglichen Ionen enthalten, deshalb"_s
+                                         << u"können sie auch keinen Strom leiten."_s << QString();
+    QTest::newRow("30 Kationen") << 30 << u"Kationen"_s
+                                 << u"Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)"_s << QString()
+                                 << QString();
+    QTest::newRow("31 Anionen") << 31 << u"Anionen"_s << u"Anionen sind elektrisch negativ geladene Ionen. (z.B. Cl-)"_s
+                                << QString() << QString();
+    QTest::newRow("33 Autoprotolyse des Wassers")
+        << 33 << u"Autoprotolyse des Wassers"_s
+        << u"Reines Wasser hat eine geringe elektrische Leitfähigkeit. Dies liegt daran, daß das Wasser in niedrigen "
+           u"Konzentrationen Ionen enthält."_s
+        << u"Die Ionen entstehen durch eine Säure-Base-Reaktion des Wassers mit sich selbst. H2O + H2= <--> H3O+ + OH-"_s
+        << QString();
+}
+
+void TestReference::glossaryTellingEntries()
+{
+    // Picking a term shows its slot's segments joined with nothing between ("läßt.Ein", "deshalbkönnen").
+    QFETCH(int, slot);
+    QFETCH(QString, term);
+    QFETCH(QString, part1);
+    QFETCH(QString, part2);
+    QFETCH(QString, part3);
+    const reference::GlossaryRecord &record = reference::glossaryData()[size_t(slot - 1)];
+    QCOMPARE(fromView(record.term), term);
+    QCOMPARE(fromView(record.part1), part1);
+    QCOMPARE(fromView(record.part2), part2);
+    QCOMPARE(fromView(record.part3), part3);
+
+    auto *window = openWindow<reference::GlossaryWindow>();
+    pick(window->control<ui::ListBox>(u"lb_wort"), term);
+    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), term);
+    QCOMPARE(window->control<ui::TextBox>(u"Text")->text(), part1 + part2 + part3);
+    window->unload();
+}
+
+void TestReference::glossarySegmentCounts_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("segments");
+    const QList<int> three{1, 4, 9, 12, 14, 16, 32};
+    const QList<int> two{2, 7, 10, 15, 17, 20, 21, 23, 26, 27, 28, 33, 34, 35, 36, 37};
+    for (int slot = 1; slot <= reference::glossaryEntries; ++slot) {
+        const int segments = three.contains(slot) ? 3 : two.contains(slot) ? 2 : 1;
+        QTest::addRow("slot %d", slot) << slot << segments;
+    }
+}
+
+void TestReference::glossarySegmentCounts()
+{
+    // Each slot fills exactly its number of leading segments and leaves the others empty.
+    QFETCH(int, slot);
+    QFETCH(int, segments);
+    const reference::GlossaryRecord &record = reference::glossaryData()[size_t(slot - 1)];
+    const std::u16string_view parts[] = {record.part1, record.part2, record.part3};
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(parts[i].empty() == (i >= segments), qPrintable(u"segment %1"_s.arg(i + 1)));
+}
+
+void TestReference::glossaryEveryTermShowsItsOwnOneLineText()
+{
+    // Every term shows its own slot's text on one line, with the lengths of the shortest and longest texts.
+    const QMap<QString, ShownEntry> shown = showEveryGlossaryEntry();
+    QCOMPARE(shown.size(), reference::glossaryEntries);
+    QMap<int, qsizetype> lengthOfSlot;
+    for (int slot = 1; slot <= reference::glossaryEntries; ++slot) {
+        const QString term = fromView(reference::glossaryData()[size_t(slot - 1)].term);
+        QVERIFY2(shown.contains(term), qPrintable(term));
+        const ShownEntry &entry = shown.value(term);
+        QCOMPARE(entry.headline, term);
+        QCOMPARE(entry.text, glossaryTextOfSlot(slot));
+        QVERIFY2(!hasLineBreak(entry.text) && entry.blocks == 1, qPrintable(term));
+        lengthOfSlot.insert(slot, entry.text.size());
+    }
+    QCOMPARE_LT(lengthOfSlot.value(30), 60);
+    QCOMPARE_LT(lengthOfSlot.value(31), 60);
+    QCOMPARE(lengthOfSlot.value(14), 859);
+    QCOMPARE(lengthOfSlot.value(39), 855);
+    QCOMPARE(lengthOfSlot.value(37), 832);
+    for (int slot = 1; slot <= reference::glossaryEntries; ++slot) {
+        if (slot != 14 && slot != 39 && slot != 37)
+            QVERIFY2(lengthOfSlot.value(slot) < 832, qPrintable(u"slot %1"_s.arg(slot)));
+    }
+}
+
+void TestReference::glossaryMakeshiftLayoutsSurvive()
+{
+    // Slot 29 keeps its blank-padded group layout, and only "Brennstoffzellen" writes its arrows as "à".
+    const QMap<QString, ShownEntry> shown = showEveryGlossaryEntry();
+    const QString periodicTable = shown.value(u"Periodensystem der Elemente"_s).text;
+    const QString firstGroup = u"(I   : Alkalimetalle"_s;
+    const qsizetype at = periodicTable.indexOf(firstGroup);
+    QVERIFY(at >= 0);
+    const QString afterFirst = periodicTable.mid(at + firstGroup.size());
+    QCOMPARE(afterFirst.left(47), QString(47, u' '));
+    QCOMPARE_NE(afterFirst.at(47), u' ');
+    const QString groups = afterFirst.mid(47).section(u')', 0, 0);
+    QStringList numerals;
+    for (const QString &group : groups.split(u';'))
+        numerals << group.trimmed().section(u':', 0, 0).trimmed();
+    QCOMPARE(numerals, (QStringList{u"II"_s, u"III"_s, u"IV"_s, u"V"_s, u"VI"_s, u"VII"_s, u"VIII"_s}));
+
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+        QVERIFY2(it->text.contains(u'à') == (it.key() == u"Brennstoffzellen"), qPrintable(it.key()));
+    QVERIFY(shown.value(u"Brennstoffzellen"_s).text.contains(u" à "_s));
+}
+
+void TestReference::glossaryCopiesOnlyTheText()
+{
+    // Copy puts the shown text without headline on the clipboard, and empty text before any choice.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    auto *window = openWindow<reference::GlossaryWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    clipboard->setText(u"vorher"_s);
+    window->control<QPushButton>(u"copy")->click();
+    QCOMPARE(clipboard->text(), QString());
+
+    pick(window->control<ui::ListBox>(u"lb_wort"), u"Kationen"_s);
+    window->control<QPushButton>(u"copy")->click();
+    QCOMPARE(clipboard->text(), u"Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)"_s);
+
+    pick(window->control<ui::ListBox>(u"lb_wort"), u"Anionen"_s);
+    QTest::keyClick(window->windowHandle(), Qt::Key_K, Qt::AltModifier);
+    QTRY_COMPARE(clipboard->text(), u"Anionen sind elektrisch negativ geladene Ionen. (z.B. Cl-)"_s);
+    QVERIFY(window->isLoaded());
+    window->unload();
+}
+
+void TestReference::glossaryReopensUnchosen_data()
+{
+    QTest::addColumn<QString>("how");
+    for (const char *how : {"verlassen", "Alt+V", "close box"})
+        QTest::newRow(how) << QString::fromLatin1(how);
+}
+
+void TestReference::glossaryReopensUnchosen()
+{
+    // However the glossary is closed, the next opening shows nothing chosen and headline and text empty.
+    QFETCH(QString, how);
+    auto *window = openWindow<reference::GlossaryWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    pick(window->control<ui::ListBox>(u"lb_wort"), u"Mol"_s);
+    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), u"Mol"_s);
+    QPointer<reference::GlossaryWindow> watch(window);
+    if (how == u"verlassen")
+        window->control<QPushButton>(u"cmd_exit")->click();
+    else if (how == u"Alt+V")
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier);
+    else
+        QVERIFY(window->close());
+    QTRY_VERIFY(watch.isNull());
+
+    window = openWindow<reference::GlossaryWindow>();
+    auto *list = window->control<ui::ListBox>(u"lb_wort");
+    QCOMPARE(list->count(), reference::glossaryEntries);
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), QString());
+    QCOMPARE(window->control<ui::TextBox>(u"Text")->text(), QString());
+    window->unload();
+}
+
+void TestReference::glossaryIgnoresEscape()
+{
+    // Escape is no way out of the glossary: it has no cancel button.
+    auto *window = openWindow<reference::GlossaryWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(QApplication::focusWidget(), window->control<ui::ListBox>(u"lb_wort"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    pick(window->control<ui::ListBox>(u"lb_wort"), u"Luft"_s);
+    window->control<ui::TextBox>(u"Text")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(window->isLoaded());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), u"Luft"_s);
+    window->unload();
+}
+
+void TestReference::helpOpensWithTopicsAndWelcome()
+{
+    // The help lists its seven topics in table order, none chosen, beside the welcome text.
+    auto *window = openWindow<reference::HelpWindow>();
+    QCOMPARE(window->windowTitle(), u"Hilfe"_s);
+    auto *list = window->control<ui::ListBox>(u"List1");
+    QCOMPARE(itemTexts(list), (QStringList{u"Einleitung"_s, u"Systemvoraussetzungen"_s, u"Periodensystem"_s,
+                                           u"Verbindungen"_s, u"Textdatenbank"_s, u"Tafeln"_s, u"Fehler"_s}));
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(window->control<ui::TextBox>(u"Text1")->text(),
+             u"Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."_s);
+    window->unload();
+}
+
+void TestReference::helpTopicTexts_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("Einleitung") << u"Einleitung"_s
+                                << QStringList{
+                                       u"Brisolt-Chemie ist ein Chemieprogramm für Windows 95/98/ME/2000."_s,
+                                       u"Zu allen Elementen des Periodensystems lassen sich detaillierte Informationen "
+                                       u"abfragen. In der Verbindungsdatenbank lassen sich Informationen zu über 380 "
+                                       u"Verbindungen abfragen. Außerdem ist eine Textdatenbank enthalten, in der "
+                                       u"zahlreiche Chemietexte enthalten sind. Zu guter letzt sind noch einige "
+                                       u"Informationstafeln enthalten. "_s};
+    QTest::newRow("Systemvoraussetzungen")
+        << u"Systemvoraussetzungen"_s
+        << QStringList{u"486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
+                       u"Bildschirmauflösung"_s +
+                       QString(6, u' ') +
+                       u"ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"_s};
+    QTest::newRow("Periodensystem")
+        << u"Periodensystem"_s
+        << QStringList{
+               u"Das Periodensystem ist auch gleich der Titelbildschirm des Programmes. Die anderen Funktionen des "
+               u"Programmes erreichen Sie über die Menüleiste. Um Informationen zu einem Element abzufragen, müssen "
+               u"sie einfach auf das entsprechende Icon klicken. Verweilen Sie einige Sekunden über einem Schalter "
+               u"wird der Elementname angezeigt. Sobald Sie auf ein Element geklickt haben, öffnet sich ein Fenster. "
+               u"In diesem werden die Informationen zu dem Element angezeigt. Wenn Sie auf 'Kopieren' klicken, so "
+               u"werden die Daten über das Element in die Zwischenablage kopiert, und Sie können diese dann z.B. mit "
+               u"einer Textverarbeitung weiterverarbeiten oder ausdrucken. Mit einem Klick auf 'OK' wird das Fenster "
+               u"wieder geschlossen. Wollen Sie nur den Text kopieren, so können Sie diesen auch markieren und dann "
+               u"mit der rechten Maustaste klicken. Klicken Sie dann auf kopieren."_s};
+    QTest::newRow("Verbindungen")
+        << u"Verbindungen"_s
+        << QStringList{
+               u"Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und schon gelangen Sie zu den "
+               u"Verbindungen. Auf der linken Seite sehen Sie zwei Listen. In der einen sind Namen von Verbindungen "
+               u"und in der andern befinden sich die Formeln zu den Verbindungen. Klicken Sie einen Namen oder eine "
+               u"Verbindung an, um alle verfügbaren Informationen zu dieser Verbindung anzuzeigen. Auf der rechten "
+               u"Seite des Bildschirm werden dann alle verfügbaren Informationen angezeigt. Die beiden Listen sind "
+               u"alphabetisch sortiert. Mit einem Klick auf verlassen, verlassen Sie die Verbindungsdatenbank. Mit "
+               u"einem Klick auf kopieren wird die aktuell dargestellte Verbindung mit all ihren verfügbaren Daten "
+               u"in die Zwischenablage kopiert. "_s};
+    QTest::newRow("Textdatenbank")
+        << u"Textdatenbank"_s
+        << QStringList{u"Auf der linken Seite der Textdatenbank sehen Sie eine liste aller momentan verfügbaren "
+                       u"Texte. Klicken Sie das gewünschte Thema an und schon wird der Text auf der linken Seite "
+                       u"ausgegeben. Klicken Sie auf 'kopieren' und der Text wird in die Zwischenablage kopiert. Mit "
+                       u"einem Klick auf 'verlassen' wird die Textdatenbank geschlossen. "_s};
+    QTest::newRow("Tafeln") << u"Tafeln"_s
+                            << QStringList{u"Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. "
+                                           u"Wählen Sie mit der Maus eine aus und die Tafel wird geöffnet. "_s};
+    QTest::newRow("Fehler") << u"Fehler"_s
+                            << QStringList{u"Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch "
+                                           u"können wir keine Garantie für die richtige Funktionsweise und die "
+                                           u"Richtigkeit der Daten übernehmen. Sollten Sie einen Fehler entdecken, "
+                                           u"schicken Sie bitte eine EMail an "_s +
+                                           fromView(ui::appinfo::errorReportAddress) +
+                                           u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, "
+                                           u"schicken Sie die Frage einfach an "_s +
+                                           fromView(ui::appinfo::questionAddress) + u"."_s};
+}
+
+void TestReference::helpTopicTexts()
+{
+    // Choosing a topic shows its text exactly; only the introduction breaks its text into two lines.
+    QFETCH(QString, title);
+    QFETCH(QStringList, lines);
+    auto *window = openWindow<reference::HelpWindow>();
+    pick(window->control<ui::ListBox>(u"List1"), title);
+    const auto *text = window->control<ui::TextBox>(u"Text1");
+    QCOMPARE(shownLines(text), lines);
+    if (lines.size() == 1)
+        QVERIFY(!hasLineBreak(text->text()));
+    window->unload();
+}
+
+void TestReference::helpErrorTopicNamesBothAddresses()
+{
+    // The error topic gives the two configured addresses, distinct ones under the reserved example domain.
+    const QString reports = fromView(ui::appinfo::errorReportAddress);
+    const QString questions = fromView(ui::appinfo::questionAddress);
+    QCOMPARE_NE(reports, questions);
+    for (const QString &address : {reports, questions})
+        QVERIFY2(QRegularExpression(u"^[a-z]+@([a-z-]+\\.)*example\\.org$"_s).match(address).hasMatch(),
+                 qPrintable(address));
+    auto *window = openWindow<reference::HelpWindow>();
+    pick(window->control<ui::ListBox>(u"List1"), u"Fehler"_s);
+    const QString text = window->control<ui::TextBox>(u"Text1")->text();
+    QVERIFY(text.contains(u" EMail an "_s + reports + u" mit "_s));
+    QVERIFY(text.endsWith(u" einfach an "_s + questions + u"."_s));
+    window->unload();
+}
+
+void TestReference::helpChoosingAnotherTopicReplacesTheText()
+{
+    // Each choice replaces the whole text; the welcome text returns only with the next opening.
+    auto *window = openWindow<reference::HelpWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *list = window->control<ui::ListBox>(u"List1");
+    auto *text = window->control<ui::TextBox>(u"Text1");
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list->selectedText(), u"Einleitung"_s);
+    QCOMPARE(text->document()->blockCount(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list->selectedText(), u"Systemvoraussetzungen"_s);
+    QCOMPARE(text->document()->blockCount(), 1);
+    QVERIFY(text->text().startsWith(u"486, Pentium"_s));
+    pick(list, u"Tafeln"_s);
+    QCOMPARE(text->text(), u"Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit "
+                           u"der Maus eine aus und die Tafel wird geöffnet. "_s);
+    QVERIFY(!text->text().contains(u"Willkommen"_s));
+
+    QPointer<reference::HelpWindow> watch(window);
+    window->control<QPushButton>(u"Command1")->click();
+    QTRY_VERIFY(watch.isNull());
+    window = openWindow<reference::HelpWindow>();
+    QVERIFY(window->control<ui::ListBox>(u"List1")->selectedItems().isEmpty());
+    QCOMPARE(window->control<ui::TextBox>(u"Text1")->text(),
+             u"Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."_s);
+    window->unload();
+}
+
+void TestReference::phraseItems_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("item");
+    QTest::newRow("R 1") << u"R"_s << 0 << u"R\t1\tIn trockenem Zustand gefährlich"_s;
+    QTest::newRow("R 15") << u"R"_s << 14 << u"R\t15\tReagiert mit Wasser unter leicht entzündlicher Gase"_s;
+    QTest::newRow("R 18") << u"R"_s << 17
+                          << u"R\t18\tBei Gebrauch Bildung explosionsfähiger/leichtentzündlicher Dampf-Luftgemische "
+                             u"möglich"_s;
+    QTest::newRow("R 50") << u"R"_s << 49 << u"R\t50\tsehr giftig für Wasserorganismen"_s;
+    QTest::newRow("R 64") << u"R"_s << 63 << u"R\t64\tKann Säuglinge über die Muttermilch schädigen"_s;
+    QTest::newRow("S 1") << u"S"_s << 0 << u"S\t1\tUnter Verschluß aufbewahren"_s;
+    QTest::newRow("S 29") << u"S"_s << 25 << u"S\t29\tNicht in die Kanalisation gelangen lasse"_s;
+    QTest::newRow("S 42") << u"S"_s << 36
+                          << u"S\t42\tBeim Räuchern/Versprühen geeignetes Atemschutzgerät anlegen(geeignete "
+                             u"Bezeichnung(en) vom Hersteller anzugeben) "_s;
+    QTest::newRow("S 43") << u"S"_s << 37
+                          << u"S\t43\tZum Löschen ...... (vom Hersteller anzugeben) verwenden (wenn Wasser die Gefahr "
+                             u"erhöht, anfügen: \"Kein Wasser verwenden\")"_s;
+    QTest::newRow("S 45") << u"S"_s << 38
+                          << u"S\t45\tBei Unfall oder Unwohlsein sofort Arzt hinzuziehen (wenn möglich,  dieses "
+                             u"Etikett vorzeigen)"_s;
+    QTest::newRow("S 47") << u"S"_s << 40
+                          << u"S\t47\tNicht bei Temperaturen über ...°C aufbewahren (vom Hersteller anzugeben)"_s;
+    QTest::newRow("S 62") << u"S"_s << 52
+                          << u"S\t62\tBei Verschlucken kein Erbrechen herbeiführen. Sofort ärztlichen Rat einholen "
+                             u"und Verpackung oder dieses Etikett vorzeigen"_s;
+}
+
+void TestReference::phraseItems()
+{
+    // The item stands at its row worded exactly as stored ("sehr", "lasse", S 42's blank, S 43's quotes).
+    QFETCH(QString, letter);
+    QFETCH(int, row);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    auto *list = window->control<ui::ListBox>(u"List1");
+    QVERIFY(row < list->count());
+    QTEST(list->item(row)->text(), "item");
+    window->unload();
+}
+
+void TestReference::phraseNumbering_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<int>("longest");
+    QTest::addColumn<int>("longestLength");
+    QList<int> hazard;
+    for (int n = 1; n <= 64; ++n)
+        hazard << n;
+    QTest::newRow("hazard") << u"R"_s << hazard << 18 << 90;
+    QTest::newRow("safety") << u"S"_s << safetyNumbers() << 43 << 126;
+}
+
+void TestReference::phraseNumbering()
+{
+    // One "letter, tab, number, tab, text" item per phrase number, in numeric order, without a final full stop.
+    QFETCH(QString, letter);
+    QFETCH(QList<int>, numbers);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    auto *list = window->control<ui::ListBox>(u"List1");
+    QVERIFY(!list->isSorted());
+    QCOMPARE(list->count(), numbers.size());
+    QList<int> listed;
+    int longest = 0;
+    qsizetype longestLength = 0;
+    const QRegularExpression shape(u"^([RS])\\t([1-9][0-9]*)\\t([^\\t]+)$"_s);
+    for (const QString &item : itemTexts(list)) {
+        const QRegularExpressionMatch match = shape.match(item);
+        QVERIFY2(match.hasMatch(), qPrintable(item));
+        QCOMPARE(match.captured(1), letter);
+        QVERIFY2(!match.captured(3).endsWith(u'.'), qPrintable(item));
+        listed << match.captured(2).toInt();
+        if (item.size() > longestLength) {
+            longestLength = item.size();
+            longest = listed.last();
+        }
+    }
+    QCOMPARE(listed, numbers);
+    QTEST(longest, "longest");
+    QTEST(int(longestLength), "longestLength");
+    window->unload();
+}
+
+void TestReference::phraseWindowLooks_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("hazard") << u"R"_s << u"Gefahrenhinweise (R-Sätze)"_s << QColor(255, 0, 0) << QSize(596, 424);
+    QTest::newRow("safety") << u"S"_s << u"Sicherheitsratschläge (S-Sätze)"_s << QColor(0, 0, 255) << QSize(776, 424);
+}
+
+void TestReference::phraseWindowLooks()
+{
+    // Title, size, background colour around (not inside) the list, and the title-bar boxes are as described.
+    QFETCH(QString, letter);
+    QFETCH(QColor, background);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTEST(window->windowTitle(), "title");
+    QTEST(window->client()->size(), "client");
+    const QImage image = window->client()->grab().toImage();
+    const QRect list = window->control<ui::ListBox>(u"List1")->geometry();
+    const QRect leave = window->control<QPushButton>(u"leave")->geometry();
+    QCOMPARE(image.pixelColor(3, 3), background);
+    QCOMPARE(image.pixelColor(list.left() + 20, (list.bottom() + leave.top()) / 2), background);
+    QCOMPARE(image.pixelColor(leave.left() - 3, leave.center().y()), background);
+    QCOMPARE_NE(image.pixelColor(list.left() + list.width() * 3 / 4, list.center().y()), background);
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    const bool minimize = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    const bool maximize = flags.testFlag(Qt::WindowMaximizeButtonHint);
+    if (letter == u"R")
+        QVERIFY(minimize != maximize);
+    else
+        QVERIFY(!minimize && !maximize);
+    window->unload();
+}
+
+void TestReference::phraseSelectionChangesNothingElse_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("row");
+    QTest::newRow("hazard") << u"R"_s << 9;
+    QTest::newRow("safety") << u"S"_s << 37;
+}
+
+void TestReference::phraseSelectionChangesNothingElse()
+{
+    // Selecting an item by mouse or keyboard moves only the selection and opens nothing.
+    QFETCH(QString, letter);
+    QFETCH(int, row);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *list = window->control<ui::ListBox>(u"List1");
+    const QStringList before = itemTexts(list);
+    const QString title = window->windowTitle();
+    pick(list, before.at(row));
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(row + 1)});
+    QCOMPARE(itemTexts(list), before);
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(window->isLoaded());
+    QCOMPARE(QApplication::activeModalWidget(), window);
+    QCOMPARE(ui::Form::loadedCount(), 1);
+    window->unload();
+}
+
+void TestReference::phraseLeaveClosesAndReopensFresh_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("how");
+    for (const char *letter : {"R", "S"}) {
+        for (const char *how : {"verlassen", "Alt+V", "close box"})
+            QTest::addRow("%s %s", letter, how) << QString::fromLatin1(letter) << QString::fromLatin1(how);
+    }
+}
+
+void TestReference::phraseLeaveClosesAndReopensFresh()
+{
+    // Leaving closes the window; the next opening shows the list at the top with nothing selected.
+    QFETCH(QString, letter);
+    QFETCH(QString, how);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *list = window->control<ui::ListBox>(u"List1");
+    pick(list, list->item(list->count() - 1)->text());
+    QCOMPARE_GT(list->verticalScrollBar()->value(), 0);
+    QPointer<reference::PhraseWindow> watch(window);
+    if (how == u"verlassen")
+        window->control<QPushButton>(u"leave")->click();
+    else if (how == u"Alt+V")
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier);
+    else
+        QVERIFY(window->close());
+    QTRY_VERIFY(watch.isNull());
+    QCOMPARE(ui::Form::loadedCount(), 0);
+
+    window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    list = window->control<ui::ListBox>(u"List1");
+    QVERIFY(list->selectedItems().isEmpty());
+    QCOMPARE(list->verticalScrollBar()->value(), 0);
+    window->unload();
+}
+
+void TestReference::seriesRows_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("leftMember");
+    QTest::addColumn<QString>("rightMember");
+    QTest::addColumn<QString>("potential");
+    QTest::addColumn<bool>("smallLeft");
+    QTest::newRow("left 1") << false << 1 << u"Li⁺ + e⁻"_s << u"Li(s)"_s << u"-3,04"_s << false;
+    QTest::newRow("left 2") << false << 2 << u"Ca + OH⁻"_s << u"Ca(OH)₂ + 2e⁻"_s << u"-3,03"_s << false;
+    QTest::newRow("left 3") << false << 3 << u"K⁺ + e⁻"_s << u"K(s)"_s << u"-2,92"_s << false;
+    QTest::newRow("left 4") << false << 4 << u"Ba²⁺ + 2e⁻"_s << u"Ba(s)"_s << u"-2,90"_s << false;
+    QTest::newRow("left 5") << false << 5 << u"Ca²⁺ + 2e⁻"_s << u"Ca(s)"_s << u"-2,87"_s << false;
+    QTest::newRow("left 6") << false << 6 << u"Na⁺ + e⁻"_s << u"Na(s)"_s << u"-2,71"_s << false;
+    QTest::newRow("left 7") << false << 7 << u"Mg + 2OH⁻"_s << u"Mg(OH)₂ + 2e⁻"_s << u"-2,63"_s << false;
+    QTest::newRow("left 8") << false << 8 << u"Mg²⁺ + 2e⁻"_s << u"Mg(s)"_s << u"-2,36"_s << false;
+    QTest::newRow("left 9") << false << 9 << u"Al³⁺ + 3e⁻"_s << u"Al(s)"_s << u"-1,66"_s << false;
+    QTest::newRow("left 10") << false << 10 << u"Zn²⁺ + 2e⁻"_s << u"Zn(s)"_s << u"-0,76"_s << false;
+    QTest::newRow("left 11") << false << 11 << u"Cr³⁺ + 3e⁻"_s << u"Cr(s)"_s << u"-0,74"_s << false;
+    QTest::newRow("left 12") << false << 12 << u"Fe²⁺ + 2e⁻"_s << u"Fe(s)"_s << u"-0,41"_s << false;
+    QTest::newRow("left 13") << false << 13 << u"Cd²⁺ + 2e⁻"_s << u"Cd(s)"_s << u"-0,40"_s << false;
+    QTest::newRow("left 14") << false << 14 << u"PbSO₄(s) + 2e⁻"_s << u"Pb(s) + SO₄²⁻"_s << u"-0,36"_s << false;
+    QTest::newRow("left 15") << false << 15 << u"Ni²⁺ + 2e⁻"_s << u"Ni(s)"_s << u"-0,23"_s << false;
+    QTest::newRow("left 16") << false << 16 << u"Cu + 2OH⁻"_s << u"Cu(OH)₂ + 2e⁻"_s << u"-0,22"_s << false;
+    QTest::newRow("left 17") << false << 17 << u"Sn²⁺ + 2e⁻"_s << u"Sn(s)"_s << u"-0,14"_s << false;
+    QTest::newRow("left 18") << false << 18 << u"Pb²⁺ + 2e⁻"_s << u"Pb(s)"_s << u"-0,13"_s << false;
+    // The long lead-dioxide members of rows 14 and 16 are set in a smaller type.
+    QTest::newRow("right 1") << true << 1 << u"Fe³⁺ + 3e⁻"_s << u"Fe(s)"_s << u"-0,02"_s << false;
+    QTest::newRow("right 2") << true << 2 << u"2H⁺ + 2e⁻"_s << u"H₂(g)"_s << u"0,00"_s << false;
+    QTest::newRow("right 3") << true << 3 << u"Cu²⁺ + 2e⁻"_s << u"Cu(s)"_s << u"0,35"_s << false;
+    QTest::newRow("right 4") << true << 4 << u"O₂(g) + 2H₂O + 4e⁻"_s << u"4OH⁻"_s << u"0,40"_s << false;
+    QTest::newRow("right 5") << true << 5 << u"H₂O₂"_s << u"O₂ + 2H⁺ + 2e⁻"_s << u"0,682"_s << false;
+    QTest::newRow("right 6") << true << 6 << u"Fe³⁺ + e⁻"_s << u"Fe²⁺"_s << u"0,77"_s << false;
+    QTest::newRow("right 7") << true << 7 << u"Ag⁺ + e⁻"_s << u"Ag(s)"_s << u"0,80"_s << false;
+    QTest::newRow("right 8") << true << 8 << u"Hg²⁺ + 2e⁻"_s << u"Hg(l)"_s << u"0,85"_s << false;
+    QTest::newRow("right 9") << true << 9 << u"Br₂(l) + 2e⁻"_s << u"2Br⁻"_s << u"1,07"_s << false;
+    QTest::newRow("right 10") << true << 10 << u"Pt²⁺ + 2e⁻"_s << u"Pt(s)"_s << u"1,20"_s << false;
+    QTest::newRow("right 11") << true << 11 << u"O₂(g) + 4H⁺ + 4e⁻"_s << u"2H₂O"_s << u"1,23"_s << false;
+    QTest::newRow("right 12") << true << 12 << u"Cl₂(g) + 2e⁻"_s << u"2Cl⁻"_s << u"1,36"_s << false;
+    QTest::newRow("right 13") << true << 13 << u"Au³⁺ + 2e⁻"_s << u"Au⁺"_s << u"1,41"_s << false;
+    QTest::newRow("right 14") << true << 14 << u"PbO₂(s) + 4H⁺ + 2e⁻"_s << u"Pb²⁺ + 2H₂O"_s << u"1,46"_s << true;
+    QTest::newRow("right 15") << true << 15 << u"Au⁺ + e⁻"_s << u"Au(s)"_s << u"1,68"_s << false;
+    QTest::newRow("right 16") << true << 16 << u"PbO₂(s)+4H⁺+SO₄²⁻+2e⁻"_s << u"PbSO₄(s) + 2H₂O"_s << u"1,69"_s << true;
+    QTest::newRow("right 17") << true << 17 << u"H₂O₂ + 2H⁺ + 2e⁻"_s << u"2H₂O"_s << u"1,776"_s << false;
+    QTest::newRow("right 18") << true << 18 << u"O₂ + H₂O"_s << u"O₃ + 2H⁺ + 2e⁻"_s << u"2,07"_s << false;
+    QTest::newRow("right 19") << true << 19 << u"F₂(g) + 2e⁻"_s << u"2F⁻"_s << u"2,87"_s << false;
+}
+
+void TestReference::seriesRows()
+{
+    // Each half-reaction stands in its picture and row as printed, oxidation-direction rows and all.
+    QFETCH(bool, right);
+    QFETCH(int, row);
+    const std::span<const reference::HalfReaction> chart = right ? reference::rightChart() : reference::leftChart();
+    const reference::HalfReaction &reaction = chart[size_t(row - 1)];
+    QTEST(fromView(reaction.left), "leftMember");
+    QTEST(fromView(reaction.right), "rightMember");
+    QTEST(fromView(reaction.potential), "potential");
+    QTEST(reaction.smallLeft, "smallLeft");
+}
+
+void TestReference::seriesReadsAsOneAscendingSeries()
+{
+    // The two pictures read as one series: -0,13 then -0,02 and 0,00, all 37 potentials rising strictly.
+    QCOMPARE(fromView(reference::leftChart().back().potential), u"-0,13"_s);
+    QCOMPARE(fromView(reference::rightChart()[0].potential), u"-0,02"_s);
+    QCOMPARE(fromView(reference::rightChart()[1].potential), u"0,00"_s);
+    QCOMPARE(fromView(reference::rightChart()[1].left), u"2H⁺ + 2e⁻"_s);
+    QList<double> potentials;
+    for (const auto &chart : {reference::leftChart(), reference::rightChart()}) {
+        for (const reference::HalfReaction &reaction : chart) {
+            bool ok = false;
+            potentials << fromView(reaction.potential).replace(u',', u'.').toDouble(&ok);
+            QVERIFY(ok);
+        }
+    }
+    QCOMPARE(reference::leftChart().size(), 18u);
+    QCOMPARE(reference::rightChart().size(), 19u);
+    QCOMPARE(potentials.size(), 37);
+    QVERIFY(std::adjacent_find(potentials.cbegin(), potentials.cend(), std::greater_equal<double>()) ==
+            potentials.cend());
+}
+
+void TestReference::seriesHeadingsStandAboveTheValueColumns_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("left") << 0 << u"Picture1"_s;
+    QTest::newRow("right") << 1 << u"Picture2"_s;
+}
+
+void TestReference::seriesHeadingsStandAboveTheValueColumns()
+{
+    // Each "E° in V" sits just above its picture and ends where the values end, 370 pixels into the picture.
+    QFETCH(int, index);
+    QFETCH(QString, picture);
+    auto *window = openWindow<reference::SeriesWindow>();
+    QCOMPARE(window->windowTitle(), u"Elektrochemische Spannungsreihe, Standardpotentiale"_s);
+    const auto *label = window->control<ui::Label>(u"Label2", index);
+    const QRect box = window->control<ui::PictureBox>(picture.toStdU16String())->geometry();
+    QCOMPARE(label->caption(), u"E° in V"_s);
+    QCOMPARE_LE(label->geometry().bottom(), box.top());
+    QCOMPARE_GE(label->geometry().bottom(), box.top() - 8);
+    // The described 480-twip heading already ends 6 pixels past the values; the substitute face may add a few.
+    QCOMPARE_LE(qAbs(label->geometry().right() + 1 - (box.left() + 370)), 10);
+    QCOMPARE_GE(label->geometry().center().x(), box.left() + 330);
+    QCOMPARE_LE(label->geometry().center().x(), box.left() + 370);
+    window->unload();
+}
+
+void TestReference::seriesPicturesShowBlackInkInsideTheChart_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("Picture1") << u"Picture1"_s << 18;
+    QTest::newRow("Picture2") << u"Picture2"_s << 19;
+}
+
+void TestReference::seriesPicturesShowBlackInkInsideTheChart()
+{
+    // Each picture draws black ink left of column 373, one right-aligned value and one ⇔ per row.
+    QFETCH(QString, picture);
+    QFETCH(int, rows);
+    auto *window = openWindow<reference::SeriesWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *box = window->control<ui::PictureBox>(picture.toStdU16String());
+    const Ink ink{box->grab().toImage(), box->palette().color(box->backgroundRole())};
+    QCOMPARE(ink.image.size(), box->size());
+    QCOMPARE(ink.image.pixelColor(ink.image.width() - 1, ink.image.height() - 1), ink.background);
+
+    int darkest = 255;
+    for (int y = 0; y < ink.image.height(); ++y) {
+        for (int x = 0; x < ink.image.width(); ++x) {
+            if (!ink.at(x, y))
+                continue;
+            QVERIFY2(x <= 372, qPrintable(u"ink at %1,%2"_s.arg(x).arg(y)));
+            darkest = std::min(darkest, qGray(ink.image.pixel(x, y)));
+        }
+    }
+    QCOMPARE_LT(darkest, 40);
+
+    const QList<std::array<int, 3>> values = inkBands(ink, 330, ink.image.width() - 1);
+    QCOMPARE(values.size(), rows);
+    for (const auto &band : values)
+        QVERIFY2(band[2] >= 365 && band[2] <= 372, qPrintable(u"value ends at %1"_s.arg(band[2])));
+    QCOMPARE(inkBands(ink, 148, 161).size(), rows);
+    window->unload();
+}
+
+void TestReference::seriesClickOnPictureDoesNothingAndOkCloses()
+{
+    // A click into a picture changes neither the picture nor the focus nor the window; OK closes it.
+    auto *window = openWindow<reference::SeriesWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *ok = window->control<QPushButton>(u"Command1");
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr);
+    QWidget *focus = QApplication::focusWidget();
+    for (auto name : {u"Picture1", u"Picture2"}) {
+        auto *box = window->control<ui::PictureBox>(name);
+        const QImage before = box->grab().toImage();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(360, 40));
+        QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(20, 40));
+        QCOMPARE(box->grab().toImage(), before);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY(window->isLoaded());
+        QCOMPARE(QApplication::activeModalWidget(), window);
+    }
+    QPointer<reference::SeriesWindow> watch(window);
+    ok->click();
+    QVERIFY(!window->isLoaded());
+    QTRY_VERIFY(watch.isNull());
+    QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+QTEST_MAIN(TestReference)
+#include "tst_reference.moc"
