@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 #include <array>
 
@@ -10,12 +11,26 @@ namespace ui {
 
 void registerFonts()
 {
+    // Debian's fonts-liberation2 normally provides the faces already; the compiled-in copies stand in where
+    // it is missing, so that every machine draws the same letters. Registering a face the system has would
+    // only cost start-up time.
     static const bool registered = [] {
-        static constexpr std::array files{u":/fonts/LiberationSans-Regular.ttf", u":/fonts/LiberationSans-Bold.ttf",
-                                          u":/fonts/LiberationSerif-Regular.ttf",
-                                          u":/fonts/LiberationSerif-Bold.ttf"};
-        for (const char16_t *file : files)
-            QFontDatabase::addApplicationFont(QString::fromUtf16(file));
+        struct Face
+        {
+            const char16_t *family;
+            const char16_t *file;
+        };
+        static constexpr std::array faces{
+            Face{u"Liberation Sans", u":/fonts/LiberationSans-Regular.ttf"},
+            Face{u"Liberation Sans", u":/fonts/LiberationSans-Bold.ttf"},
+            Face{u"Liberation Serif", u":/fonts/LiberationSerif-Regular.ttf"},
+            Face{u"Liberation Serif", u":/fonts/LiberationSerif-Bold.ttf"},
+        };
+        const QStringList installed = QFontDatabase::families();
+        for (const Face &face : faces) {
+            if (!installed.contains(QString::fromUtf16(face.family)))
+                QFontDatabase::addApplicationFont(QString::fromUtf16(face.file));
+        }
         return true;
     }();
     Q_UNUSED(registered);
