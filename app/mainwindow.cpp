@@ -219,8 +219,8 @@ constexpr ui::Control label(std::u16string_view name, int index, std::u16string_
             .flags = flags};
 }
 
-constexpr ui::Control line(std::u16string_view name, int x1, int y1, int x2, int y2,
-                           ui::Colour colour = ui::noColour, int width = 1)
+constexpr ui::Control line(std::u16string_view name, int x1, int y1, int x2, int y2, ui::Colour colour = ui::noColour,
+                           int width = 1)
 {
     return {.name = name,
             .kind = ui::Kind::Line,
@@ -390,9 +390,9 @@ MainWindow::MainWindow(WindowOpeners openers)
         m_elementButtons->addButton(widget, button.atomicNumber);
         // A screen reader hears the element's name, its symbol and its atomic number.
         const elements::ElementRecord &record = elements::elementData()[size_t(button.atomicNumber - 1)];
-        widget->setAccessibleName(QString::fromUtf16(record.name.data(), qsizetype(record.name.size())) + u", "_s
-                                  + widget->text().remove(u'*') + u", Ordnungszahl "_s
-                                  + QString::number(button.atomicNumber));
+        widget->setAccessibleName(QString::fromUtf16(record.name.data(), qsizetype(record.name.size())) + u", "_s +
+                                  widget->text().remove(u'*') + u", Ordnungszahl "_s +
+                                  QString::number(button.atomicNumber));
         widget->installEventFilter(this);
     }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);
@@ -417,8 +417,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                 next->setFocus(Qt::TabFocusReason);
                 return true;
             }
-            if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up
-                || key->key() == Qt::Key_Down)
+            if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up ||
+                key->key() == Qt::Key_Down)
                 return true; // at the edge of the table the focus stays
         }
     }

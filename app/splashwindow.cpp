@@ -124,9 +124,9 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
 
 void SplashWindow::load()
 {
-    control<ui::Label>(u"lblVersion")->setCaption(u"Version "_s + QString::number(ui::appinfo::versionMajor) + u'.'
-                        + QString::number(ui::appinfo::versionMinor) + u'.'
-                        + QString::number(ui::appinfo::versionRevision));
+    control<ui::Label>(u"lblVersion")
+        ->setCaption(u"Version "_s + QString::number(ui::appinfo::versionMajor) + u'.' +
+                     QString::number(ui::appinfo::versionMinor) + u'.' + QString::number(ui::appinfo::versionRevision));
     elements::fillElementCatalogue();
 }
 

@@ -225,12 +225,10 @@ void CompoundBrowser::lb_name_Click()
 
 void CompoundBrowser::lb_verb_Click()
 {
-    pickCompound(control<ui::ListBox>(u"lb_verb", 1), control<ui::ListBox>(u"lb_name", 0),
-                 &CompoundRecord::formula);
+    pickCompound(control<ui::ListBox>(u"lb_verb", 1), control<ui::ListBox>(u"lb_name", 0), &CompoundRecord::formula);
 }
 
-void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other,
-                                   std::u16string_view CompoundRecord::*key)
+void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other, std::u16string_view CompoundRecord::*key)
 {
     const QString pickedText = picked->selectedText();
     other->clearPick();

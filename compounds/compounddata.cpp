@@ -10,6 +10,8 @@ namespace compounds {
 namespace {
 
 // Slots 1 to 118 inorganic, 119 to 182 organic, 183 to 371 the supplement with molar mass and temperatures.
+// The table keeps its hand layout: each record's fields together on two or three lines.
+// clang-format off
 constexpr std::array<CompoundRecord, compoundCount> records{{
     // 1
     {.name = u"Aluminiumbromid", .state = u"s", .formula = u"AlBr3", .density = u"2,6", .molarMass = u"266,7",
@@ -1684,6 +1686,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"490", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
 }};
+// clang-format on
 
 constexpr bool everyStateIsOneCharacter()
 {

@@ -159,13 +159,13 @@ QString DataSheetWindow::copyText() const
     const ElementRecord &element = currentElement();
     const QString crlf = u"\r\n"_s;
     // The electron configuration gets a line of its own after the atomic number, labelled like the others.
-    return u"Element Info: "_s + text(element.name) + crlf + u"Symbol: "_s + text(element.symbol) + crlf
-           + u"Elektronegativität: "_s + text(element.electronegativity) + crlf + u"Atommasse in u: "_s
-           + text(element.atomicMass) + crlf + u"Schmelztemperatur: "_s + text(element.meltingPoint) + degrees + crlf
-           + u"Siedetemperatur: "_s + text(element.boilingPoint) + degrees + crlf
-           + u"Dichte in g*cm^-3 bei 25 °C: "_s + text(element.density) + crlf + u"Ordnungszahl: "_s
-           + text(element.atomicNumber) + crlf + u"Elektronenkonfiguration: "_s + text(element.electronConfiguration)
-           + crlf + crlf + crlf + control<ui::TextBox>(u"Text")->text();
+    return u"Element Info: "_s + text(element.name) + crlf + u"Symbol: "_s + text(element.symbol) + crlf +
+           u"Elektronegativität: "_s + text(element.electronegativity) + crlf + u"Atommasse in u: "_s +
+           text(element.atomicMass) + crlf + u"Schmelztemperatur: "_s + text(element.meltingPoint) + degrees + crlf +
+           u"Siedetemperatur: "_s + text(element.boilingPoint) + degrees + crlf + u"Dichte in g*cm^-3 bei 25 °C: "_s +
+           text(element.density) + crlf + u"Ordnungszahl: "_s + text(element.atomicNumber) + crlf +
+           u"Elektronenkonfiguration: "_s + text(element.electronConfiguration) + crlf + crlf + crlf +
+           control<ui::TextBox>(u"Text")->text();
 }
 
 void DataSheetWindow::cmd_druck_Click()

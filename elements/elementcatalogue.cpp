@@ -42,8 +42,8 @@ void selectElement(int atomicNumber)
 
 QString joinedDescription(const ElementRecord &record)
 {
-    return text(record.descriptionPart1) + text(record.descriptionPart2) + text(record.descriptionPart3)
-           + text(record.descriptionPart4) + text(record.descriptionPart5);
+    return text(record.descriptionPart1) + text(record.descriptionPart2) + text(record.descriptionPart3) +
+           text(record.descriptionPart4) + text(record.descriptionPart5);
 }
 
 } // namespace elements

@@ -66,11 +66,11 @@ HelpWindow::HelpWindow()
 void HelpWindow::load()
 {
     m_helpTable[0] = {u"Einleitung"_s,
-                      u"Brisolt-Chemie ist ein Chemieprogramm für Windows 95/98/ME/2000."_s + u"\r\n"_s
-                          + u"Zu allen Elementen des Periodensystems lassen sich detaillierte Informationen abfragen. "
-                            u"In der Verbindungsdatenbank lassen sich Informationen zu über 380 Verbindungen "
-                            u"abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche Chemietexte "
-                            u"enthalten sind. Zu guter letzt sind noch einige Informationstafeln enthalten. "_s,
+                      u"Brisolt-Chemie ist ein Chemieprogramm für Windows 95/98/ME/2000."_s + u"\r\n"_s +
+                          u"Zu allen Elementen des Periodensystems lassen sich detaillierte Informationen abfragen. "
+                          u"In der Verbindungsdatenbank lassen sich Informationen zu über 380 Verbindungen "
+                          u"abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche Chemietexte "
+                          u"enthalten sind. Zu guter letzt sind noch einige Informationstafeln enthalten. "_s,
                       QString()};
     m_helpTable[1] = {u"Systemvoraussetzungen"_s,
                       u"486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
@@ -113,11 +113,11 @@ void HelpWindow::load()
     m_helpTable[6] = {u"Fehler"_s,
                       u"Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
                       u"Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."_s,
-                      u" Sollten Sie einen Fehler entdecken, schicken Sie bitte eine EMail an "_s
-                          + text(ui::appinfo::errorReportAddress)
-                          + u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, schicken Sie die Frage "
-                            u"einfach an "_s
-                          + text(ui::appinfo::questionAddress) + u"."_s};
+                      u" Sollten Sie einen Fehler entdecken, schicken Sie bitte eine EMail an "_s +
+                          text(ui::appinfo::errorReportAddress) +
+                          u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, schicken Sie die Frage "
+                          u"einfach an "_s +
+                          text(ui::appinfo::questionAddress) + u"."_s};
     auto *list = control<ui::ListBox>(u"List1");
     for (int slot = 1; slot <= helpTopics; ++slot)
         list->addItem(m_helpTable[size_t(slot - 1)].title);

@@ -36,24 +36,15 @@ constexpr std::array<HalfReaction, 18> leftRows{{
 }};
 
 constexpr std::array<HalfReaction, 19> rightRows{{
-    {u"Fe³⁺ + 3e⁻", u"Fe(s)", u"-0,02"},
-    {u"2H⁺ + 2e⁻", u"H₂(g)", u"0,00"},
-    {u"Cu²⁺ + 2e⁻", u"Cu(s)", u"0,35"},
-    {u"O₂(g) + 2H₂O + 4e⁻", u"4OH⁻", u"0,40"},
-    {u"H₂O₂", u"O₂ + 2H⁺ + 2e⁻", u"0,682"},
-    {u"Fe³⁺ + e⁻", u"Fe²⁺", u"0,77"},
-    {u"Ag⁺ + e⁻", u"Ag(s)", u"0,80"},
-    {u"Hg²⁺ + 2e⁻", u"Hg(l)", u"0,85"},
-    {u"Br₂(l) + 2e⁻", u"2Br⁻", u"1,07"},
-    {u"Pt²⁺ + 2e⁻", u"Pt(s)", u"1,20"},
-    {u"O₂(g) + 4H⁺ + 4e⁻", u"2H₂O", u"1,23"},
-    {u"Cl₂(g) + 2e⁻", u"2Cl⁻", u"1,36"},
-    {u"Au³⁺ + 2e⁻", u"Au⁺", u"1,41"},
-    {u"PbO₂(s) + 4H⁺ + 2e⁻", u"Pb²⁺ + 2H₂O", u"1,46", true},
-    {u"Au⁺ + e⁻", u"Au(s)", u"1,68"},
-    {u"PbO₂(s)+4H⁺+SO₄²⁻+2e⁻", u"PbSO₄(s) + 2H₂O", u"1,69", true},
-    {u"H₂O₂ + 2H⁺ + 2e⁻", u"2H₂O", u"1,776"},
-    {u"O₂ + H₂O", u"O₃ + 2H⁺ + 2e⁻", u"2,07"},
+    {u"Fe³⁺ + 3e⁻", u"Fe(s)", u"-0,02"},      {u"2H⁺ + 2e⁻", u"H₂(g)", u"0,00"},
+    {u"Cu²⁺ + 2e⁻", u"Cu(s)", u"0,35"},       {u"O₂(g) + 2H₂O + 4e⁻", u"4OH⁻", u"0,40"},
+    {u"H₂O₂", u"O₂ + 2H⁺ + 2e⁻", u"0,682"},   {u"Fe³⁺ + e⁻", u"Fe²⁺", u"0,77"},
+    {u"Ag⁺ + e⁻", u"Ag(s)", u"0,80"},         {u"Hg²⁺ + 2e⁻", u"Hg(l)", u"0,85"},
+    {u"Br₂(l) + 2e⁻", u"2Br⁻", u"1,07"},      {u"Pt²⁺ + 2e⁻", u"Pt(s)", u"1,20"},
+    {u"O₂(g) + 4H⁺ + 4e⁻", u"2H₂O", u"1,23"}, {u"Cl₂(g) + 2e⁻", u"2Cl⁻", u"1,36"},
+    {u"Au³⁺ + 2e⁻", u"Au⁺", u"1,41"},         {u"PbO₂(s) + 4H⁺ + 2e⁻", u"Pb²⁺ + 2H₂O", u"1,46", true},
+    {u"Au⁺ + e⁻", u"Au(s)", u"1,68"},         {u"PbO₂(s)+4H⁺+SO₄²⁻+2e⁻", u"PbSO₄(s) + 2H₂O", u"1,69", true},
+    {u"H₂O₂ + 2H⁺ + 2e⁻", u"2H₂O", u"1,776"}, {u"O₂ + H₂O", u"O₃ + 2H⁺ + 2e⁻", u"2,07"},
     {u"F₂(g) + 2e⁻", u"2F⁻", u"2,87"},
 }};
 
@@ -114,9 +105,9 @@ qreal drawFormula(QPainter *painter, qreal x, qreal baseline, QStringView formul
     for (const QChar c : formula) {
         const Glyph glyph = glyphOf(c);
         const bool shifted = glyph.position != Position::Normal;
-        const qreal shift = glyph.position == Position::Raised ? -pixels * 0.38
+        const qreal shift = glyph.position == Position::Raised    ? -pixels * 0.38
                             : glyph.position == Position::Lowered ? pixels * 0.22
-                                                                   : 0;
+                                                                  : 0;
         if (painter) {
             painter->setFont(shifted ? small : normal);
             painter->drawText(QPointF(x + advance, baseline + shift), QString(glyph.character));

@@ -109,8 +109,8 @@ void TestDataSheet::copiedTextIsExact()
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"Element Info: Wasserstoff\r\nSymbol: H\r\nElektronegativität: 2,1\r\nAtommasse in u: 1.008\r\n"
              u"Schmelztemperatur: -259 °C\r\nSiedetemperatur: -253 °C\r\nDichte in g*cm^-3 bei 25 °C: 0.089g*l^-1\r\n"
-             u"Ordnungszahl: 1\r\nElektronenkonfiguration: 1s^1\r\n\r\n\r\n"_s
-                 + elements::joinedDescription(elements::catalogueRecord(1)));
+             u"Ordnungszahl: 1\r\nElektronenkonfiguration: 1s^1\r\n\r\n\r\n"_s +
+                 elements::joinedDescription(elements::catalogueRecord(1)));
     sheet->unload();
 
     // Without a description the text ends with the line breaks after the last data line.

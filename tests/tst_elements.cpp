@@ -22,8 +22,8 @@ const elements::ElementRecord &record(int atomicNumber)
 int piecesUsed(const elements::ElementRecord &r)
 {
     int used = 0;
-    for (auto piece : {r.descriptionPart1, r.descriptionPart2, r.descriptionPart3, r.descriptionPart4,
-                       r.descriptionPart5})
+    for (auto piece :
+         {r.descriptionPart1, r.descriptionPart2, r.descriptionPart3, r.descriptionPart4, r.descriptionPart5})
         used += piece.empty() ? 0 : 1;
     return used;
 }
@@ -55,31 +55,56 @@ void TestElements::tellingRows_data()
     QTest::addColumn<QString>("boiling");
     QTest::addColumn<QString>("electronegativity");
     QTest::addColumn<QString>("configuration");
-    QTest::newRow("1 Wasserstoff") << 1 << u"H"_s << u"Wasserstoff"_s << u"1.008"_s << u"0.089g*l^-1"_s << u"-259"_s << u"-253"_s << u"2,1"_s << u"1s^1"_s;
-    QTest::newRow("2 Helium") << 2 << u"He"_s << u"Helium"_s << u"4"_s << u"0.178g*l^-1"_s << u"-270"_s << u"-269"_s << u""_s << u"1s^2"_s;
-    QTest::newRow("5 Bor") << 5 << u"B"_s << u"Bor"_s << u"10.81"_s << u"2.34"_s << u"(2030)"_s << u"3900"_s << u"2,0"_s << u"He 2s^2 2p^1"_s;
-    QTest::newRow("6 Kohlenstoff (Graphit)") << 6 << u"C"_s << u"Kohlenstoff (Graphit)"_s << u"12.01"_s << u"2.26"_s << u"3730"_s << u"4830"_s << u"2,5"_s << u"He 2s^2 2p^2"_s;
-    QTest::newRow("10 Neon") << 10 << u"Ne"_s << u"Neon"_s << u"20.18"_s << u"0.899g*l^-1"_s << u"-249"_s << u"-246"_s << u"-"_s << u"He 2s^2 2p^6"_s;
-    QTest::newRow("13 Aluminium") << 13 << u"Al"_s << u"Aluminium"_s << u"26.98"_s << u"2.7"_s << u" 660"_s << u" 2450"_s << u"1,5"_s << u"Ne|3s2|3p1"_s;
-    QTest::newRow("18 Argon") << 18 << u"Ar"_s << u"Argon"_s << u"39.95"_s << u"1.784 g*l^-1"_s << u" -189"_s << u" -186"_s << u""_s << u"Ne 3s^2 3p^6"_s;
-    QTest::newRow("20 Calcium") << 20 << u"Ca"_s << u"Calcium"_s << u"40.08"_s << u"1,55"_s << u" 838"_s << u" 1490"_s << u"1,0"_s << u"Ar 4s^2"_s;
-    QTest::newRow("29 Kupfer") << 29 << u"Cu"_s << u"Kupfer"_s << u"63.55"_s << u"8,96"_s << u"1083"_s << u"2600"_s << u"1,9"_s << u"Ar 4s^1 3d^10"_s;
-    QTest::newRow("33 Arsen (grau)") << 33 << u"As"_s << u"Arsen (grau)"_s << u"74.92"_s << u"5.72"_s << u"817p"_s << u"613subl."_s << u"2,0"_s << u"Ar 4s^2 3d^10 4p^3"_s;
-    QTest::newRow("43 Technetium") << 43 << u"Tc"_s << u"Technetium"_s << u"[97]"_s << u"11.5"_s << u"2140"_s << u"(4600)"_s << u"1,9"_s << u"Kr 5s^1 4d^6"_s;
-    QTest::newRow("46 Palladium") << 46 << u"Pd"_s << u"Palladium"_s << u"106.4"_s << u"12.0"_s << u"1550"_s << u"3125"_s << u"2,2"_s << u"Kr 4d^10"_s;
-    QTest::newRow("59 Praseodymium") << 59 << u"Pr"_s << u"Praseodymium"_s << u" 140.91"_s << u"6.77"_s << u" 935"_s << u" 3130"_s << u"1,1"_s << u"Xe 6s^2 4f^3"_s;
-    QTest::newRow("61 Promethium") << 61 << u"Pm"_s << u"Promethium"_s << u"[145]"_s << u""_s << u"(1030)"_s << u"(2730)"_s << u"1,1"_s << u"Xe 6s^2 4f^3"_s;
-    QTest::newRow("66 Dysprosium") << 66 << u"Dy"_s << u"Dysprosium"_s << u"162.5"_s << u"8.54"_s << u"1410"_s << u"2600"_s << u""_s << u"Xe 6s^2 4f^10"_s;
-    QTest::newRow("87 Francium") << 87 << u"Fr"_s << u"Francium"_s << u"[223]"_s << u"-"_s << u"(27)"_s << u"(680)"_s << u"0,7"_s << u"Rn 7s^1"_s;
-    QTest::newRow("89 Actinium") << 89 << u"Ac"_s << u"Actinium"_s << u"[227]"_s << u"-"_s << u" 1050"_s << u" 3200"_s << u"1,1"_s << u"Rn 7s^2 6d^1"_s;
-    QTest::newRow("91 Proactinium") << 91 << u"Pa"_s << u"Proactinium"_s << u"231.04"_s << u"15.4"_s << u"(1230)"_s << u"-"_s << u"1,5"_s << u"Rn 7s^2 5f^2 6d^1"_s;
-    QTest::newRow("93 Neptunium") << 93 << u"Np"_s << u"Neptunium"_s << u"237.05"_s << u"20.4"_s << u"640"_s << u"-"_s << u"1,3"_s << u"Rn 7s^2 5f^4 6d^1"_s;
-    QTest::newRow("94 Plutonium") << 94 << u"Pu"_s << u"Plutonium"_s << u"[224]"_s << u"19.8"_s << u"40"_s << u"3230"_s << u"1,3"_s << u"Rn 5f^6 7s^2"_s;
-    QTest::newRow("95 Americium") << 95 << u"Am"_s << u"Americium"_s << u"[243]"_s << u"11.7"_s << u">850"_s << u"2600"_s << u"1,3"_s << u"Rn 7s^2 5f^7"_s;
-    QTest::newRow("96 Curium") << 96 << u"Cm"_s << u"Curium"_s << u"[247]"_s << u"7.0"_s << u"-"_s << u"-"_s << u"1,3"_s << u"Rn 7s^2 5f^7 6d^1"_s;
-    QTest::newRow("102 Nobelium") << 102 << u"Nb"_s << u"Nobelium"_s << u"[259]"_s << u"-"_s << u"-"_s << u"-"_s << u"1,3"_s << u"Rn 5f^14 7s^2"_s;
-    QTest::newRow("104 Unnilquadium") << 104 << u"Unq"_s << u"Unnilquadium"_s << u"[261]"_s << u"-"_s << u"-"_s << u"-"_s << u"-"_s << u"Rn 7s^2 5f^14 6d^2"_s;
-    QTest::newRow("109 Unnilennium") << 109 << u"Une"_s << u"Unnilennium"_s << u"[266]"_s << u"-"_s << u"-"_s << u"-"_s << u"-"_s << u""_s;
+    QTest::newRow("1 Wasserstoff") << 1 << u"H"_s << u"Wasserstoff"_s << u"1.008"_s << u"0.089g*l^-1"_s << u"-259"_s
+                                   << u"-253"_s << u"2,1"_s << u"1s^1"_s;
+    QTest::newRow("2 Helium") << 2 << u"He"_s << u"Helium"_s << u"4"_s << u"0.178g*l^-1"_s << u"-270"_s << u"-269"_s
+                              << u""_s << u"1s^2"_s;
+    QTest::newRow("5 Bor") << 5 << u"B"_s << u"Bor"_s << u"10.81"_s << u"2.34"_s << u"(2030)"_s << u"3900"_s << u"2,0"_s
+                           << u"He 2s^2 2p^1"_s;
+    QTest::newRow("6 Kohlenstoff (Graphit)") << 6 << u"C"_s << u"Kohlenstoff (Graphit)"_s << u"12.01"_s << u"2.26"_s
+                                             << u"3730"_s << u"4830"_s << u"2,5"_s << u"He 2s^2 2p^2"_s;
+    QTest::newRow("10 Neon") << 10 << u"Ne"_s << u"Neon"_s << u"20.18"_s << u"0.899g*l^-1"_s << u"-249"_s << u"-246"_s
+                             << u"-"_s << u"He 2s^2 2p^6"_s;
+    QTest::newRow("13 Aluminium") << 13 << u"Al"_s << u"Aluminium"_s << u"26.98"_s << u"2.7"_s << u" 660"_s
+                                  << u" 2450"_s << u"1,5"_s << u"Ne|3s2|3p1"_s;
+    QTest::newRow("18 Argon") << 18 << u"Ar"_s << u"Argon"_s << u"39.95"_s << u"1.784 g*l^-1"_s << u" -189"_s
+                              << u" -186"_s << u""_s << u"Ne 3s^2 3p^6"_s;
+    QTest::newRow("20 Calcium") << 20 << u"Ca"_s << u"Calcium"_s << u"40.08"_s << u"1,55"_s << u" 838"_s << u" 1490"_s
+                                << u"1,0"_s << u"Ar 4s^2"_s;
+    QTest::newRow("29 Kupfer") << 29 << u"Cu"_s << u"Kupfer"_s << u"63.55"_s << u"8,96"_s << u"1083"_s << u"2600"_s
+                               << u"1,9"_s << u"Ar 4s^1 3d^10"_s;
+    QTest::newRow("33 Arsen (grau)") << 33 << u"As"_s << u"Arsen (grau)"_s << u"74.92"_s << u"5.72"_s << u"817p"_s
+                                     << u"613subl."_s << u"2,0"_s << u"Ar 4s^2 3d^10 4p^3"_s;
+    QTest::newRow("43 Technetium") << 43 << u"Tc"_s << u"Technetium"_s << u"[97]"_s << u"11.5"_s << u"2140"_s
+                                   << u"(4600)"_s << u"1,9"_s << u"Kr 5s^1 4d^6"_s;
+    QTest::newRow("46 Palladium") << 46 << u"Pd"_s << u"Palladium"_s << u"106.4"_s << u"12.0"_s << u"1550"_s
+                                  << u"3125"_s << u"2,2"_s << u"Kr 4d^10"_s;
+    QTest::newRow("59 Praseodymium") << 59 << u"Pr"_s << u"Praseodymium"_s << u" 140.91"_s << u"6.77"_s << u" 935"_s
+                                     << u" 3130"_s << u"1,1"_s << u"Xe 6s^2 4f^3"_s;
+    QTest::newRow("61 Promethium") << 61 << u"Pm"_s << u"Promethium"_s << u"[145]"_s << u""_s << u"(1030)"_s
+                                   << u"(2730)"_s << u"1,1"_s << u"Xe 6s^2 4f^3"_s;
+    QTest::newRow("66 Dysprosium") << 66 << u"Dy"_s << u"Dysprosium"_s << u"162.5"_s << u"8.54"_s << u"1410"_s
+                                   << u"2600"_s << u""_s << u"Xe 6s^2 4f^10"_s;
+    QTest::newRow("87 Francium") << 87 << u"Fr"_s << u"Francium"_s << u"[223]"_s << u"-"_s << u"(27)"_s << u"(680)"_s
+                                 << u"0,7"_s << u"Rn 7s^1"_s;
+    QTest::newRow("89 Actinium") << 89 << u"Ac"_s << u"Actinium"_s << u"[227]"_s << u"-"_s << u" 1050"_s << u" 3200"_s
+                                 << u"1,1"_s << u"Rn 7s^2 6d^1"_s;
+    QTest::newRow("91 Proactinium") << 91 << u"Pa"_s << u"Proactinium"_s << u"231.04"_s << u"15.4"_s << u"(1230)"_s
+                                    << u"-"_s << u"1,5"_s << u"Rn 7s^2 5f^2 6d^1"_s;
+    QTest::newRow("93 Neptunium") << 93 << u"Np"_s << u"Neptunium"_s << u"237.05"_s << u"20.4"_s << u"640"_s << u"-"_s
+                                  << u"1,3"_s << u"Rn 7s^2 5f^4 6d^1"_s;
+    QTest::newRow("94 Plutonium") << 94 << u"Pu"_s << u"Plutonium"_s << u"[224]"_s << u"19.8"_s << u"40"_s << u"3230"_s
+                                  << u"1,3"_s << u"Rn 5f^6 7s^2"_s;
+    QTest::newRow("95 Americium") << 95 << u"Am"_s << u"Americium"_s << u"[243]"_s << u"11.7"_s << u">850"_s
+                                  << u"2600"_s << u"1,3"_s << u"Rn 7s^2 5f^7"_s;
+    QTest::newRow("96 Curium") << 96 << u"Cm"_s << u"Curium"_s << u"[247]"_s << u"7.0"_s << u"-"_s << u"-"_s << u"1,3"_s
+                               << u"Rn 7s^2 5f^7 6d^1"_s;
+    QTest::newRow("102 Nobelium") << 102 << u"Nb"_s << u"Nobelium"_s << u"[259]"_s << u"-"_s << u"-"_s << u"-"_s
+                                  << u"1,3"_s << u"Rn 5f^14 7s^2"_s;
+    QTest::newRow("104 Unnilquadium") << 104 << u"Unq"_s << u"Unnilquadium"_s << u"[261]"_s << u"-"_s << u"-"_s
+                                      << u"-"_s << u"-"_s << u"Rn 7s^2 5f^14 6d^2"_s;
+    QTest::newRow("109 Unnilennium") << 109 << u"Une"_s << u"Unnilennium"_s << u"[266]"_s << u"-"_s << u"-"_s << u"-"_s
+                                     << u"-"_s << u""_s;
 }
 
 void TestElements::tellingRows()
@@ -101,12 +126,12 @@ void TestElements::tellingRows()
 void TestElements::groupRules()
 {
     // Bracketed mass numbers, in atomic-number order, exactly for these elements.
-    const std::map<int, QString> bracketed{
-        {43, u"[97]"_s},  {61, u"[145]"_s}, {84, u"[209]"_s}, {85, u"[210]"_s}, {86, u"[222]"_s},
-        {87, u"[223]"_s}, {88, u"[226]"_s}, {89, u"[227]"_s}, {94, u"[224]"_s}, {95, u"[243]"_s},
-        {96, u"[247]"_s}, {97, u"[247]"_s}, {98, u"[251]"_s}, {99, u"[254]"_s}, {100, u"[257]"_s},
-        {101, u"[258]"_s}, {102, u"[259]"_s}, {103, u"[260]"_s}, {104, u"[261]"_s}, {105, u"[262]"_s},
-        {106, u"[262]"_s}, {107, u"[262]"_s}, {108, u"[262]"_s}, {109, u"[266]"_s}};
+    const std::map<int, QString> bracketed{{43, u"[97]"_s},   {61, u"[145]"_s},  {84, u"[209]"_s},  {85, u"[210]"_s},
+                                           {86, u"[222]"_s},  {87, u"[223]"_s},  {88, u"[226]"_s},  {89, u"[227]"_s},
+                                           {94, u"[224]"_s},  {95, u"[243]"_s},  {96, u"[247]"_s},  {97, u"[247]"_s},
+                                           {98, u"[251]"_s},  {99, u"[254]"_s},  {100, u"[257]"_s}, {101, u"[258]"_s},
+                                           {102, u"[259]"_s}, {103, u"[260]"_s}, {104, u"[261]"_s}, {105, u"[262]"_s},
+                                           {106, u"[262]"_s}, {107, u"[262]"_s}, {108, u"[262]"_s}, {109, u"[266]"_s}};
     const std::set<int> gases{1, 2, 7, 8, 9, 10, 17, 18, 36, 54, 86};
     const std::set<int> leadingBlank{13, 18, 20, 51, 59, 89};
     const std::set<int> noElectronegativity{2, 18, 36, 54, 86, 66};
@@ -156,8 +181,7 @@ void TestElements::everyRecordIsWellFormed()
     QVERIFY2(temperature.match(text(r.meltingPoint)).hasMatch(), qPrintable(text(r.meltingPoint)));
     QVERIFY2(temperature.match(text(r.boilingPoint)).hasMatch(), qPrintable(text(r.boilingPoint)));
     QVERIFY2(density.match(text(r.density)).hasMatch(), qPrintable(text(r.density)));
-    QVERIFY2(configuration.match(text(r.electronConfiguration)).hasMatch(),
-             qPrintable(text(r.electronConfiguration)));
+    QVERIFY2(configuration.match(text(r.electronConfiguration)).hasMatch(), qPrintable(text(r.electronConfiguration)));
 
     // The electrons of core and subshells add up to the atomic number (promethium's stored configuration
     // is the one exception, kept as the table prints it).
@@ -189,8 +213,8 @@ void TestElements::descriptionsHaveTheirShape()
         QCOMPARE(joined.isEmpty(), z >= 104);
         QVERIFY2(joined.size() <= 1377, qPrintable(text(r.name)));
         QVERIFY(!joined.contains(u'\n') && !joined.contains(u'\r'));
-        for (auto piece : {r.descriptionPart1, r.descriptionPart2, r.descriptionPart3, r.descriptionPart4,
-                           r.descriptionPart5})
+        for (auto piece :
+             {r.descriptionPart1, r.descriptionPart2, r.descriptionPart3, r.descriptionPart4, r.descriptionPart5})
             QVERIFY(piece.size() <= 1000);
         total += int(joined.size());
         const int used = piecesUsed(r);
@@ -213,11 +237,14 @@ void TestElements::descriptionsHaveTheirShape()
     QVERIFY(text(hydrogen.descriptionPart2).startsWith(u"Man kennt drei Isotope des Wasserstoffes."_s));
     QVERIFY(hydrogen.descriptionPart3.empty() && hydrogen.descriptionPart4.empty());
     QCOMPARE(text(hydrogen.descriptionPart5), u" "_s);
-    QVERIFY(elements::joinedDescription(record(6)).startsWith(u"Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C"_s));
-    QVERIFY(!elements::joinedDescription(record(6)).startsWith(u"Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C "_s));
+    QVERIFY(elements::joinedDescription(record(6)).startsWith(
+        u"Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C"_s));
+    QVERIFY(!elements::joinedDescription(record(6)).startsWith(
+        u"Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C "_s));
     QVERIFY(elements::joinedDescription(record(16))
                 .startsWith(u"Schwefel(rhombisch): Dichte 2,07 g*cm^-3; Schmelztemperatur 113°C; "_s));
-    QVERIFY(elements::joinedDescription(record(89)).startsWith(u"Actinium ist ein silberweißes radioaktives Metall."_s));
+    QVERIFY(
+        elements::joinedDescription(record(89)).startsWith(u"Actinium ist ein silberweißes radioaktives Metall."_s));
 }
 
 void TestElements::catalogueIsEmptyUntilFilledAndSelectionCopiesEverything()

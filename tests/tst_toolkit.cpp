@@ -43,10 +43,14 @@ constexpr std::array controls{
     ui::Control{.name = u"tick", .kind = ui::Kind::Timer, .interval = 10},
 };
 
-constexpr ui::Window plainWindow{.name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000,
-                                 .controls = controls};
-constexpr ui::Window previewWindow{.name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000,
-                                   .keyPreview = true, .controls = controls};
+constexpr ui::Window plainWindow{
+    .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = controls};
+constexpr ui::Window previewWindow{.name = u"probe",
+                                   .caption = u"Probe",
+                                   .clientWidth = 4500,
+                                   .clientHeight = 3000,
+                                   .keyPreview = true,
+                                   .controls = controls};
 
 // Records what the toolkit calls, in order.
 class Probe : public ui::Form
@@ -54,8 +58,7 @@ class Probe : public ui::Form
 public:
     explicit Probe(const ui::Window &description = plainWindow)
         : ui::Form(description)
-    {
-    }
+    {}
     QStringList calls;
     QString keys;
     std::function<void()> onLoad;
@@ -77,10 +80,7 @@ class TestToolkit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ui::registerFonts();
-    }
+    void initTestCase() { ui::registerFonts(); }
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
 
     void collation_data();
@@ -149,7 +149,9 @@ void TestToolkit::loadRunsBeforeDisplayAndEveryOpeningLoadsAfresh()
     // and a window opened again after an unload has lost everything the previous one was given.
     QString captionAtLoad;
     auto *first = new Probe;
-    first->onLoad = [&] { captionAtLoad = first->control<ui::Label>(u"caption")->caption(); };
+    first->onLoad = [&] {
+        captionAtLoad = first->control<ui::Label>(u"caption")->caption();
+    };
     QCOMPARE(first->calls, QStringList());
     first->open();
     QCOMPARE(first->calls, QStringList{u"load"_s});
@@ -163,7 +165,9 @@ void TestToolkit::loadRunsBeforeDisplayAndEveryOpeningLoadsAfresh()
     QTRY_VERIFY(gone.isNull());
 
     auto *second = new Probe;
-    second->onLoad = [&] { captionAtLoad = second->control<ui::Label>(u"caption")->caption(); };
+    second->onLoad = [&] {
+        captionAtLoad = second->control<ui::Label>(u"caption")->caption();
+    };
     second->open();
     QCOMPARE(second->calls, QStringList{u"load"_s});
     QCOMPARE(captionAtLoad, u"Titel"_s);
@@ -297,7 +301,9 @@ void TestToolkit::failingHandlerEndsQuietly()
 {
     // A handler that fails ends; the window stays as it was and the program goes on.
     auto *probe = new Probe;
-    probe->onLoad = [] { throw std::runtime_error("load failed"); };
+    probe->onLoad = [] {
+        throw std::runtime_error("load failed");
+    };
     QPointer<Probe> watch(probe);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, probe->showModal());
     QVERIFY(!watch || !watch->isLoaded());

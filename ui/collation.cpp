@@ -10,7 +10,7 @@ enum : char16_t { blankClass = 0x0000, punctuationClass = 0x1000, digitClass = 0
 
 struct Keys
 {
-    QVarLengthArray<char16_t, 64> primary; // class and base letter
+    QVarLengthArray<char16_t, 64> primary;  // class and base letter
     QVarLengthArray<char16_t, 64> tertiary; // what the primary key dropped: case and accents
 };
 

@@ -21,14 +21,14 @@ enum class Kind : std::uint8_t { PushButton, Label, TextBox, ListBox, Line, Pict
 enum class Align : std::uint8_t { Left, Center, Right };
 
 enum Flag : std::uint32_t {
-    AutoSize = 1u << 0,    // label takes the size of its caption
-    WordWrap = 1u << 1,    // label wraps inside its box
-    Opaque = 1u << 2,      // label paints its background colour (labels are transparent otherwise)
-    MultiLine = 1u << 3,   // text box
-    VScroll = 1u << 4,     // text box with a vertical scroll bar
-    ReadOnly = 1u << 5,    // text box
-    Sorted = 1u << 6,      // list box keeps its items in alphabetical order
-    TabColumns = 1u << 7,  // list box shows tab-separated fields as columns
+    AutoSize = 1u << 0,   // label takes the size of its caption
+    WordWrap = 1u << 1,   // label wraps inside its box
+    Opaque = 1u << 2,     // label paints its background colour (labels are transparent otherwise)
+    MultiLine = 1u << 3,  // text box
+    VScroll = 1u << 4,    // text box with a vertical scroll bar
+    ReadOnly = 1u << 5,   // text box
+    Sorted = 1u << 6,     // list box keeps its items in alphabetical order
+    TabColumns = 1u << 7, // list box shows tab-separated fields as columns
     DefaultButton = 1u << 8,
     CancelButton = 1u << 9,
     Graphical = 1u << 10,  // push button shows its background colour

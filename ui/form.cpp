@@ -68,8 +68,7 @@ class Client : public QWidget
 public:
     explicit Client(QWidget *parent)
         : QWidget(parent)
-    {
-    }
+    {}
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -86,13 +85,13 @@ protected:
                 painter.setPen(QPen(colour, 1));
                 painter.drawLine(l);
             } else if (l.y1() == l.y2()) {
-                painter.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()), l.y1() + 1),
-                                       QPoint(std::max(l.x1(), l.x2()), l.y1() + w)),
-                                 colour);
+                painter.fillRect(
+                    QRect(QPoint(std::min(l.x1(), l.x2()), l.y1() + 1), QPoint(std::max(l.x1(), l.x2()), l.y1() + w)),
+                    colour);
             } else if (l.x1() == l.x2()) {
-                painter.fillRect(QRect(QPoint(l.x1() + 1, std::min(l.y1(), l.y2())),
-                                       QPoint(l.x1() + w, std::max(l.y1(), l.y2()))),
-                                 colour);
+                painter.fillRect(
+                    QRect(QPoint(l.x1() + 1, std::min(l.y1(), l.y2())), QPoint(l.x1() + w, std::max(l.y1(), l.y2()))),
+                    colour);
             } else {
                 painter.setPen(QPen(colour, w));
                 painter.drawLine(l);
@@ -168,12 +167,12 @@ void Form::build()
         flags = Qt::Tool | Qt::FramelessWindowHint;
         break;
     case Border::FixedDialog:
-        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                | Qt::WindowCloseButtonHint;
+        flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
         break;
     case Border::Sizable:
-        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                | Qt::WindowCloseButtonHint;
+        flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint;
         if (m_description.boxes & MinimizeBox)
             flags |= Qt::WindowMinimizeButtonHint;
         if (m_description.boxes & MaximizeBox)
@@ -330,8 +329,8 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         widget->setAccessibleName(toQString(control.accessibleName));
     if (auto *label = qobject_cast<Label *>(widget))
         label->setDesign(pixelRect(control), control.flags & AutoSize);
-    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox
-        || control.kind == Kind::Image || control.kind == Kind::Frame)
+    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox ||
+        control.kind == Kind::Image || control.kind == Kind::Frame)
         widget->setFocusPolicy(Qt::NoFocus);
     else
         m_tabOrder.append(widget);
@@ -372,8 +371,8 @@ void Form::place(QWidget *owner)
     case Placement::Manual:
         // The description places the client area, not the frame around it.
         if (screen)
-            setGeometry(QRect(screen->geometry().topLeft()
-                                  + QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
+            setGeometry(QRect(screen->geometry().topLeft() +
+                                  QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
                               size()));
         break;
     case Placement::SystemDefault:

@@ -39,8 +39,8 @@ void Label::belongsTo(const Label *caption)
     updateAccessibleName();
     constexpr int gap = 4;
     const int captionEnd = caption->x() + caption->width() + gap;
-    if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height()
-        && captionEnd > m_design.left() && caption->x() < m_design.left()) {
+    if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height() &&
+        captionEnd > m_design.left() && caption->x() < m_design.left()) {
         m_design.moveLeft(captionEnd);
         fitCaption();
     }
@@ -80,8 +80,7 @@ void Label::fitCaption()
 
 Button::Button(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
-{
-}
+{}
 
 void Button::paintEvent(QPaintEvent *event)
 {
@@ -124,8 +123,7 @@ void Button::paintEvent(QPaintEvent *event)
 
 Picture::Picture(QWidget *parent)
     : QLabel(parent)
-{
-}
+{}
 
 void Picture::mousePressEvent(QMouseEvent *event)
 {
@@ -201,8 +199,8 @@ public:
         textOption.setTabStopDistance(opt.fontMetrics.averageCharWidth() * 8);
         painter->save();
         painter->setFont(opt.font);
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                              : QPalette::Text));
+        painter->setPen(
+            opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(QRectF(textRect), text, textOption);
         painter->restore();
     }
