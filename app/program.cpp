@@ -32,6 +32,8 @@ int runProgram(QApplication &application)
     Q_UNUSED(application);
     // The program ends by its own rule (no window loaded after a handler has returned), not by Qt's.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Ties the windows to the installed desktop entry and its icon (Wayland desktops go by this name).
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrisoltChemie"));
     ui::Form::setEndProgramWhenNoWindowLoaded(true);
     // The same look on every desktop: Fusion with its own palette, and the bundled faces.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -18,6 +18,8 @@ install_packages() {
 }
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+# Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo.
+test_packages=(desktop-file-utils appstream)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

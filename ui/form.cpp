@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -30,6 +31,21 @@ bool s_endWhenNoneLoaded = false;
 QString toQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+// A picture with a drawing for double density ("name@2x.png" beside "name.png") uses it on such screens.
+QPixmap loadPicture(const QString &path)
+{
+    if (qApp->devicePixelRatio() > 1.0) {
+        QString doubled = path;
+        doubled.insert(doubled.lastIndexOf(u'.'), u"@2x"_s);
+        if (QFile::exists(doubled)) {
+            QPixmap pixmap(doubled);
+            pixmap.setDevicePixelRatio(2.0);
+            return pixmap;
+        }
+    }
+    return QPixmap(path);
 }
 
 QRect pixelRect(const Control &control)
@@ -301,7 +317,7 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
     }
     case Kind::Image: {
         auto *picture = new Picture(parent);
-        picture->setPixmap(QPixmap(toQString(control.picture)));
+        picture->setPixmap(loadPicture(toQString(control.picture)));
         picture->setScaledContents(control.flags & Stretch);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = picture;

@@ -1,18 +1,22 @@
-// Draws the pictures and window icons of Brisolt-Chemie.
+// Draws the pictures and window icons of Brisolt-Chemie, and the desktop icon.
 //
-//   drawpictures <handwriting-font.ttf> <output-directory>
+//   drawpictures <handwriting-font.ttf> <sans-bold-font.ttf> <output-directory>
 //
 // Writes into the output directory:
 //   notes.png      491 x 283  handwritten reaction equations on squared paper (becomes splash/notes.gif)
 //   molecules.png  200 x 181  ball-and-stick methane and ethane, binary alpha (becomes splash/molecules.gif)
 //   mercury.png    32 x 32    16 colours, periodic-table tile of mercury (main window)
-//   mercury.svg               the same tile as a scalable desktop icon
 //   water.png      32 x 32    black on white, H-O-H under a cloud above a wave (glossary, phrase, series and
 //                             compound windows)
 //   elemente.png   32 x 32    black on white, "Ele" / "mente" (element data sheet)
 //   glassware.png  32 x 32    16 colours, cylinder, Erlenmeyer flask and beaker (help window)
 //   beaker.png     32 x 45    16 colours, beaker with two crossed glass rods (about window)
+//   <name>@2x.png             each of the five above drawn again at twice the width and height, in the same
+//                             colours, for screens scaled to 200 %; Qt picks them up beside the 1x files
+//   mercury.svg               the mercury tile as the scalable desktop icon
+//   desktop-<n>.png           the mercury tile for the hicolor icon theme, n = 16, 32, 48, 64, 128, 256
 //
+// The sans-serif face (Liberation Sans Bold) gives the letters of the double-size icons and the desktop icon.
 // Everything is deterministic: the "random" wobble of the handwriting comes from a fixed-seed generator,
 // so running the program twice gives identical files. Run it with QT_QPA_PLATFORM=offscreen.
 
@@ -36,6 +40,8 @@
 #include <cstring>
 #include <map>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -703,11 +709,108 @@ public:
         return w - spacing;
     }
 
+    // Pixels whose centre lies within distance r of the segment from a to b: a rod with round ends.
+    void capsule(QPointF a, QPointF b, double r, int c)
+    {
+        const QPointF d = b - a;
+        const double lengthSquared = QPointF::dotProduct(d, d);
+        for (int y = int(std::floor(std::min(a.y(), b.y()) - r)); y <= int(std::ceil(std::max(a.y(), b.y()) + r)); ++y)
+            for (int x = int(std::floor(std::min(a.x(), b.x()) - r)); x <= int(std::ceil(std::max(a.x(), b.x()) + r));
+                 ++x) {
+                const QPointF p(x + 0.5, y + 0.5);
+                const double t = std::clamp(QPointF::dotProduct(p - a, d) / lengthSquared, 0.0, 1.0);
+                const QPointF q = p - (a + t * d);
+                if (QPointF::dotProduct(q, q) <= r * r)
+                    set(x, y, c);
+            }
+    }
+
+    // Sets the pixels an aliased painter covers with the path: shapes keep the palette's hard edges.
+    void fillPath(const QPainterPath &path, int c)
+    {
+        QImage mask(img.size(), QImage::Format_ARGB32);
+        mask.fill(Qt::transparent);
+        QPainter p(&mask);
+        p.fillPath(path, Qt::black);
+        p.end();
+        stamp(mask, 0, 0, c);
+    }
+
+    // Sets the pixels that are opaque in a mask whose top left corner goes to (x, y).
+    void stamp(const QImage &mask, int x, int y, int c)
+    {
+        for (int j = 0; j < mask.height(); ++j)
+            for (int i = 0; i < mask.width(); ++i)
+                if (qAlpha(mask.pixel(i, j)) >= 128)
+                    set(x + i, y + j, c);
+    }
+
     QImage image() const { return img; }
 
 private:
     QImage img;
 };
+
+// ---------------------------------------------------------------------------------------------
+// Letters for the double-size icons: Liberation Sans Bold, hinted and without antialiasing, the way a
+// bold sans-serif face looks on screen at a fixed size. The family is set once in main().
+
+QString &sansFamily()
+{
+    static QString family;
+    return family;
+}
+
+QFont iconFont(int pixelSize, int stretch = 100)
+{
+    QFont font(sansFamily());
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    font.setStretch(stretch);
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// The text's pixels, cut to their ink: placing a word by its ink, not by its advance, is what the
+// hand-set glyphs of the small icons do as well.
+QImage ink(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    QImage canvas(metrics.horizontalAdvance(text) + 2 * metrics.height(), 3 * metrics.height(), QImage::Format_ARGB32);
+    canvas.fill(Qt::transparent);
+    QPainter p(&canvas);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(metrics.height(), 2 * metrics.height()), text);
+    p.end();
+    QRect box;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(canvas.pixel(x, y)) >= 128)
+                box |= QRect(x, y, 1, 1);
+    return canvas.copy(box);
+}
+
+// The largest pixel size whose capital H (or another probe letter) is at most `height` pixels tall.
+int pixelSizeFor(int height, const QString &probe = QStringLiteral("H"), int stretch = 100)
+{
+    int size = height;
+    while (ink(iconFont(size + 1, stretch), probe).height() <= height)
+        ++size;
+    return size;
+}
+
+// The text set so that its probe letter is `height` pixels tall, narrowed in steps of 2 % until it is at
+// most `width` pixels wide.
+QImage inkWithin(const QString &text, const QString &probe, int height, int width)
+{
+    for (int stretch = 100;; stretch -= 2) {
+        const QImage letters = ink(iconFont(pixelSizeFor(height, probe, stretch), stretch), text);
+        if (letters.width() <= width || stretch <= 50)
+            return letters;
+    }
+}
 
 using Glyph = std::vector<const char *>;
 
@@ -770,23 +873,264 @@ QImage drawMercury()
     return c.image();
 }
 
-QByteArray mercurySvg()
+// The same tile drawn at 64 x 64 for a screen at twice the density: edges twice as wide, the bevel's light
+// and shadow meeting in a mitre at the corners, letters cut from the bold sans face.
+QImage drawMercury2x()
 {
-    return QByteArrayLiteral(R"(<?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 64 64">
-  <title>Brisolt-Chemie: Quecksilber, Hg</title>
-  <rect x="1" y="1" width="62" height="62" rx="3" fill="#000000"/>
-  <rect x="3" y="3" width="58" height="58" rx="1.5" fill="#808080"/>
-  <path d="M3.5 59 V4.5 A1 1 0 0 1 4.5 3.5 H59" fill="none" stroke="#c0c0c0" stroke-width="2"/>
-  <g font-family="Liberation Sans, Arial, Helvetica, sans-serif" font-weight="bold" stroke="none">
-    <text x="8" y="15" font-size="11" fill="#c0c0c0">80</text>
-    <text x="33.5" y="45.5" font-size="30" text-anchor="middle" fill="#000000">Hg</text>
-    <text x="32" y="44" font-size="30" text-anchor="middle" fill="#ffff00">Hg</text>
-    <text x="32" y="58" font-size="10.5" text-anchor="middle" fill="#c0c0c0">200.59</text>
-  </g>
-</svg>
-)");
+    Canvas c(64, 64, vgaPalette(), Grey);
+    c.fill(0, 0, 63, 63, Black);
+    c.fill(2, 2, 61, 61, Grey);
+    for (int y = 2; y <= 61; ++y)
+        for (int x = 2; x <= 61; ++x) {
+            const bool lightBand = x <= 3 || y <= 3;
+            const bool darkBand = x >= 60 || y >= 60;
+            if (lightBand && darkBand)
+                c.set(x, y, x + y < 63 ? Silver : Black);
+            else if (lightBand)
+                c.set(x, y, Silver);
+            else if (darkBand)
+                c.set(x, y, Black);
+        }
+
+    c.stamp(ink(iconFont(pixelSizeFor(10, QStringLiteral("8"))), QStringLiteral("80")), 8, 6, Silver);
+
+    const QImage symbol = ink(iconFont(pixelSizeFor(22)), QStringLiteral("Hg"));
+    const int sx = (64 - symbol.width() - 2) / 2;
+    c.stamp(symbol, sx + 2, 20, Black);
+    c.stamp(symbol, sx, 18, Yellow);
+
+    const QImage mass = ink(iconFont(pixelSizeFor(10, QStringLiteral("2"))), QStringLiteral("200.59"));
+    c.stamp(mass, (64 - mass.width()) / 2, 50, Silver);
+    return c.image();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Desktop icon: the mercury tile as one vector drawing on a 64-unit square. It is written out as SVG with
+// the letters as outlines, so it looks the same without the font, and painted at each size of the hicolor
+// theme. Painting puts the tile's edges on whole pixels and sets the letters at a whole pixel size with
+// the font's own hinting, so that every size is sharp. Below 48 pixels the small numbers would be a grey
+// smear: 32 pixels takes the hand-set digits of the window icon, 16 pixels is set by hand entirely.
+
+namespace tile {
+
+constexpr double kMargin = 1.0; // clear border around the tile
+constexpr double kEdge = 2.0;   // black edge
+constexpr double kRadius = 3.0; // outer corner
+constexpr double kLight = 2.0;  // silver light along the top and the left of the face
+constexpr double kShadow = 1.5; // offset of the symbol's black shadow
+
+const QColor kBlack(0x00, 0x00, 0x00);
+const QColor kFace(0x80, 0x80, 0x80);
+const QColor kSilver(0xc0, 0xc0, 0xc0);
+const QColor kYellow(0xff, 0xff, 0x00);
+
+struct Label
+{
+    const char *text;
+    double size; // font size in units
+    double x;    // left end, or middle when centred
+    double baseline;
+    bool centred;
+    QColor colour;
+};
+
+const Label kNumber{"80", 11.0, 8.0, 15.0, false, kSilver};
+const Label kSymbol{"Hg", 30.0, 32.0, 44.0, true, kYellow};
+const Label kMass{"200.59", 10.5, 32.0, 58.0, true, kSilver};
+
+QFont labelFont(int pixelSize)
+{
+    QFont font(sansFamily());
+    font.setBold(true);
+    font.setPixelSize(pixelSize);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// The label's letters as outlines in units, from the font's unhinted shapes at a large size.
+QPainterPath outline(const Label &label)
+{
+    const int design = 1000;
+    const QFont font = labelFont(design);
+    const QString text = QString::fromLatin1(label.text);
+    const double scale = label.size / design;
+    const double left = label.centred ? label.x - QFontMetricsF(font).horizontalAdvance(text) * scale / 2 : label.x;
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    return QTransform(scale, 0, 0, scale, left, label.baseline).map(path);
+}
+
+QString number(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == u"-0" ? QStringLiteral("0") : text;
+}
+
+QString svgPath(const QPainterPath &path)
+{
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isMoveTo()) {
+            if (!d.isEmpty())
+                d += u'Z';
+            d += u'M';
+        } else if (e.isLineTo()) {
+            d += u'L';
+        } else if (e.isCurveTo()) {
+            d += u'C';
+        } else {
+            d += u' ';
+        }
+        d += number(e.x) + u' ' + number(e.y);
+    }
+    return d + u'Z';
+}
+
+QString svgColour(const QColor &colour)
+{
+    return colour.name(QColor::HexRgb);
+}
+
+QByteArray svg()
+{
+    const double outer = 64.0 - 2 * kMargin;
+    const double face = outer - 2 * kEdge;
+    const double inner = kRadius - kEdge;
+    const double faceStart = kMargin + kEdge;
+    const double lightEnd = faceStart + face - kLight;
+    QString out;
+    out += u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"_s;
+    out += u"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 64 64\">\n"_s;
+    out += u"  <title>Brisolt-Chemie: Quecksilber, Hg</title>\n"_s;
+    out += u"  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"%4\"/>\n"_s.arg(
+        number(kMargin), number(outer), number(kRadius), svgColour(kBlack));
+    out += u"  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"%4\"/>\n"_s.arg(
+        number(faceStart), number(face), number(inner), svgColour(kFace));
+    out += u"  <path d=\"M%1 %2V%3A%4 %4 0 0 1 %3 %1H%2V%5H%5V%2Z\" fill=\"%6\"/>\n"_s.arg(
+        number(faceStart), number(lightEnd), number(faceStart + inner), number(inner), number(faceStart + kLight),
+        svgColour(kSilver));
+    const QPainterPath symbol = outline(kSymbol);
+    const struct
+    {
+        QPainterPath path;
+        QColor colour;
+    } shapes[] = {
+        {outline(kNumber), kNumber.colour},
+        {symbol.translated(kShadow, kShadow), kBlack},
+        {symbol, kSymbol.colour},
+        {outline(kMass), kMass.colour},
+    };
+    for (const auto &shape : shapes)
+        out += u"  <path d=\"%1\" fill=\"%2\"/>\n"_s.arg(svgPath(shape.path), svgColour(shape.colour));
+    out += u"</svg>\n"_s;
+    return out.toUtf8();
+}
+
+// A row of hand-set glyphs as a mask, one pixel apart.
+QImage glyphMask(const std::vector<Glyph> &glyphs)
+{
+    Canvas c(Canvas::textWidth(glyphs), 16, {qRgba(0, 0, 0, 0), qRgb(0, 0, 0)}, 0);
+    c.text(glyphs, 0, 0, 1);
+    return c.image();
+}
+
+void stamp(QImage &image, const QImage &mask, int x, int y, const QColor &colour)
+{
+    for (int j = 0; j < mask.height(); ++j)
+        for (int i = 0; i < mask.width(); ++i)
+            if (qAlpha(mask.pixel(i, j)) >= 128 && image.rect().contains(x + i, y + j))
+                image.setPixelColor(x + i, y + j, colour);
+}
+
+// A label set with the hinted font at the whole pixel size nearest its size at this scale.
+void paintLabel(QPainter &p, const Label &label, double scale, QPointF shift, const QColor &colour)
+{
+    const QFont font = labelFont(int(std::lround(label.size * scale)));
+    const QString text = QString::fromLatin1(label.text);
+    const double advance = QFontMetricsF(font).horizontalAdvance(text);
+    const double x = std::round(label.x * scale - (label.centred ? advance / 2 : 0.0));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(QPointF(x, std::round(label.baseline * scale)) + shift, text);
+}
+
+QImage paint(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double scale = size / 64.0;
+    auto pixels = [scale](double units) {
+        return std::max(1, int(std::lround(units * scale)));
+    };
+    const int margin = int(kMargin * scale);
+    const int edge = pixels(kEdge);
+    const int light = pixels(kLight);
+
+    const QRectF outer(margin, margin, size - 2 * margin, size - 2 * margin);
+    QPainterPath tile;
+    tile.addRoundedRect(outer, kRadius * scale, kRadius * scale);
+    p.fillPath(tile, kBlack);
+    const QRectF face = outer.adjusted(edge, edge, -edge, -edge);
+    const double inner = std::max(0.0, kRadius * scale - edge);
+    QPainterPath facePath;
+    facePath.addRoundedRect(face, inner, inner);
+    p.fillPath(facePath, kFace);
+    p.save();
+    p.setClipPath(facePath);
+    p.fillRect(QRectF(face.left(), face.top(), face.width() - light, light), kSilver);
+    p.fillRect(QRectF(face.left(), face.top(), light, face.height() - light), kSilver);
+    p.restore();
+
+    if (size >= 48) {
+        const QPointF shadow(pixels(kShadow), pixels(kShadow));
+        paintLabel(p, kSymbol, scale, shadow, kBlack);
+        paintLabel(p, kSymbol, scale, QPointF(), kSymbol.colour);
+        paintLabel(p, kNumber, scale, QPointF(), kNumber.colour);
+        paintLabel(p, kMass, scale, QPointF(), kMass.colour);
+    }
+    p.end();
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    if (size < 48) {
+        // Antialiased letters of 11 pixels and less go soft, so the symbol is cut from the hinted face
+        // without antialiasing and the numbers are the window icon's hand-set digits, placed as there.
+        const QImage symbol = ink(iconFont(pixelSizeFor(11)), QStringLiteral("Hg"));
+        const int sx = (size - symbol.width() - 1) / 2;
+        stamp(image, symbol, sx + 1, 10, kBlack);
+        stamp(image, symbol, sx, 9, kSymbol.colour);
+        stamp(image, glyphMask(tinyNumber("80")), 4, 3, kNumber.colour);
+        const QImage mass = glyphMask(tinyNumber("200.59"));
+        stamp(image, mass, (size - mass.width()) / 2, 25, kMass.colour);
+    }
+    return image;
+}
+
+// Sixteen pixels leave no room for the numbers: the tile, its light edge and the symbol, set by hand.
+QImage paint16()
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(kBlack);
+    for (int y = 1; y <= 14; ++y)
+        for (int x = 1; x <= 14; ++x)
+            image.setPixelColor(x, y, x == 1 || y == 1 ? (x < 14 && y < 14 ? kSilver : kFace) : kFace);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(15, 0), QPoint(0, 15), QPoint(15, 15)})
+        image.setPixelColor(corner, QColor(0, 0, 0, 96));
+    const Glyph h = {"#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
+    const Glyph g = {"", "", ".###", "#..#", "#..#", "#..#", ".###", "...#", "###."};
+    const QImage symbol = glyphMask({h, g});
+    stamp(image, symbol, 4, 5, kBlack);
+    stamp(image, symbol, 3, 4, kSymbol.colour);
+    return image;
+}
+
+} // namespace tile
 
 // ---------------------------------------------------------------------------------------------
 // Icon of the glossary, phrase, series and compound windows: H-O-H between a black cloud and a wave.
@@ -822,6 +1166,39 @@ QImage drawWater()
     return c.image();
 }
 
+// Water at 64 x 64: rounder puffs, a wave that rises and falls smoothly, letters of the bold face narrowed
+// to the width the small icon gives them.
+QImage drawWater2x()
+{
+    Canvas c(64, 64, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, 0);
+    c.disc(14.0, 15.2, 6.8, 1);
+    c.disc(26.0, 10.4, 9.2, 1);
+    c.disc(40.4, 10.0, 8.0, 1);
+    c.disc(51.2, 15.6, 6.6, 1);
+    c.fill(12, 12, 53, 23, 1);
+    c.disc(11.0, 18.4, 4.8, 1);
+    c.disc(55.0, 18.4, 4.8, 1);
+
+    const QImage letters = inkWithin(QStringLiteral("H-O-H"), QStringLiteral("H"), 20, 58);
+    c.stamp(letters, (64 - letters.width()) / 2, 30, 1);
+
+    // The small icon's wave fills rows y and y + 1 of column x, y = 28 + 1.6 sin((x + 2) 2 pi / 10.67);
+    // its middle line, 29 + 1.6 sin((x + 1.5) 2 pi / 10.67) in continuous coordinates, doubled here.
+    QPainterPath wave;
+    for (int i = 0; i <= 272; ++i) {
+        const double x = -2.0 + i * 0.25;
+        const QPointF point(x, 2.0 * (29.0 + 1.6 * std::sin((x / 2.0 + 1.5) * 2.0 * M_PI / 10.67)));
+        if (i == 0)
+            wave.moveTo(point);
+        else
+            wave.lineTo(point);
+    }
+    QPainterPathStroker band;
+    band.setWidth(3.8);
+    c.fillPath(band.createStroke(wave), 1);
+    return c.image();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Icon of the element data sheet: the word "Elemente" in two rows.
 
@@ -844,6 +1221,18 @@ QImage drawElemente()
     const Glyph t = {".##.", ".##.", "####", "####", ".##.", ".##.", ".##.", ".##.", ".##.", "..##"};
     const std::vector<Glyph> bottom = {m, e, n, t, e};
     c.text(bottom, (32 - Canvas::textWidth(bottom)) / 2, 19, 1);
+    return c.image();
+}
+
+// "Elemente" at 64 x 64: the upper row in the bold face, the lower one narrowed until it fits the width.
+QImage drawElemente2x()
+{
+    Canvas c(64, 64, {qRgb(255, 255, 255), qRgb(0, 0, 0)}, 0);
+    const QImage top = ink(iconFont(pixelSizeFor(24, QStringLiteral("E"))), QStringLiteral("Ele"));
+    c.stamp(top, (64 - top.width()) / 2, 6, 1);
+
+    const QImage bottom = inkWithin(QStringLiteral("mente"), QStringLiteral("m"), 16, 62);
+    c.stamp(bottom, (64 - bottom.width()) / 2, 58 - bottom.height(), 1);
     return c.image();
 }
 
@@ -917,6 +1306,102 @@ QImage drawGlassware()
     return c.image();
 }
 
+// The three vessels at 64 x 64: the flask's walls run as smooth slopes, the liquids curve up at the glass,
+// the scales have long and short marks.
+QImage drawGlassware2x()
+{
+    Canvas c(64, 64, vgaPaletteWithClear(), Clear);
+    const int base = 61; // lowest row of all three vessels
+
+    // Measuring cylinder with magenta liquid, on a wide foot, with a pouring lip.
+    c.fill(2, 2, 13, 57, Black);
+    c.fill(4, 2, 11, 57, White);
+    c.fill(10, 2, 11, 57, Silver);
+    c.capsule(QPointF(3.0, 2.0), QPointF(1.0, 1.0), 1.0, Black);
+    const int cylinderLevel = 22;
+    c.fill(4, cylinderLevel, 11, 57, Fuchsia);
+    c.fill(10, cylinderLevel, 11, 57, Purple);
+    c.hline(4, 11, cylinderLevel, Purple);
+    c.set(4, cylinderLevel - 1, Purple);
+    c.set(11, cylinderLevel - 1, Purple);
+    c.vline(4, cylinderLevel + 2, 56, White);
+    for (int y = 6; y <= 54; y += 3) {
+        const bool major = y % 6 == 0;
+        c.hline(5, major ? 7 : 6, y, y > cylinderLevel ? Purple : Grey);
+    }
+    c.fill(0, 58, 15, base, Black);
+    c.fill(2, 58, 13, 59, Grey);
+    c.set(0, base, Clear);
+    c.set(15, base, Clear);
+
+    // Erlenmeyer flask with green liquid: straight neck, cone widening downwards, flat bottom.
+    const double axis = 31.0;
+    const int rim = 18;
+    const int neckEnd = 31;
+    const int flaskLevel = 44;
+    auto outer = [&](int y) { // outer half width of the glass at row y
+        return y <= neckEnd ? 5.0 : 7.0 + (y + 0.5 - (neckEnd + 1)) * 8.0 / (base - 1 - (neckEnd + 1));
+    };
+    auto offset = [&](int x) {
+        return x + 0.5 - axis;
+    };
+    for (int y = rim + 2; y < base - 1; ++y) {
+        const bool wet = y >= flaskLevel;
+        for (int x = 0; x < 64; ++x) {
+            const double d = offset(x);
+            if (std::abs(d) >= outer(y) - 2.0)
+                continue;
+            int colour = wet ? Lime : White;
+            if (d > outer(y) - 4.0)
+                colour = wet ? Green : Silver;
+            else if (wet && y > flaskLevel + 1 && d < -(outer(y) - 3.0))
+                colour = White;
+            c.set(x, y, colour);
+        }
+    }
+    for (int x = 0; x < 64; ++x)
+        if (std::abs(offset(x)) < outer(flaskLevel) - 2.0)
+            c.set(x, flaskLevel, Green);
+    c.set(int(axis - outer(flaskLevel - 1) + 2.0), flaskLevel - 1, Green);
+    c.set(int(axis + outer(flaskLevel - 1) - 3.0), flaskLevel - 1, Green);
+    // Stirring rod standing in the flask and leaning out of its mouth.
+    Canvas rod(64, 64, vgaPaletteWithClear(), Clear);
+    rod.capsule(QPointF(25.0, 57.0), QPointF(37.0, 5.0), 1.1, Grey);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            if (rod.at(x, y) == Grey)
+                c.set(x, y, y >= flaskLevel ? Green : Grey);
+    // Outline last, so that the glass edge stays closed.
+    for (int y = rim + 2; y < base - 1; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const double d = std::abs(offset(x));
+            if (d < outer(y) && d >= outer(y) - 2.0)
+                c.set(x, y, Black);
+        }
+    c.fill(int(axis) - 7, rim, int(axis) + 6, rim + 1, Black);
+    c.fill(int(axis - outer(base - 2)), base - 1, int(axis + outer(base - 2)) - 1, base, Black);
+
+    // Beaker with blue-green liquid: wide, with a spout on the left and a scale on the right.
+    const int top = 24;
+    c.fill(48, top, 63, base, Black);
+    c.fill(50, top, 61, base - 2, White);
+    c.fill(60, top, 61, base - 2, Silver);
+    c.capsule(QPointF(49.0, 24.0), QPointF(47.0, 23.0), 1.0, Black);
+    const int beakerLevel = 41;
+    c.fill(50, beakerLevel, 61, base - 2, Teal);
+    c.hline(50, 61, beakerLevel, Aqua);
+    c.set(50, beakerLevel - 1, Aqua);
+    c.set(61, beakerLevel - 1, Aqua);
+    c.vline(50, beakerLevel + 2, base - 4, Aqua);
+    for (int y = top + 4; y <= base - 6; y += 3) {
+        const bool major = (y - top - 4) % 6 == 0;
+        c.hline(major ? 55 : 57, 58, y, y > beakerLevel ? Black : Grey);
+    }
+    c.set(48, base, Clear);
+    c.set(63, base, Clear);
+    return c.image();
+}
+
 // ---------------------------------------------------------------------------------------------
 // About window picture: a beaker with two crossed glass rods.
 
@@ -969,33 +1454,101 @@ QImage drawBeaker()
     return c.image();
 }
 
+// The about picture at 64 x 90: the rods are round glass with polished ends, the liquid curves up at the
+// walls, the scale has long and short marks and the beaker's foot is rounded.
+QImage drawBeaker2x()
+{
+    Canvas c(64, 90, vgaPaletteWithClear(), Clear);
+    const int rim = 30;
+    const int bottom = 86; // the floor is two rows, 86 and 87
+    const int level = 64;
+    const int left = 6; // walls are two columns: 6-7 and 56-57
+    const int right = 56;
+
+    c.fill(left + 2, rim, right - 1, bottom - 1, White);
+    c.fill(right - 4, rim + 2, right - 1, bottom - 1, Silver);
+    c.fill(left + 2, level, right - 1, bottom - 1, Teal);
+    c.hline(left + 2, right - 1, level, Aqua);
+    c.set(left + 2, level - 1, Aqua);
+    c.set(right - 1, level - 1, Aqua);
+
+    // A glass rod: dark edges round a light core, drawn from its distance to the rod's axis.
+    auto rod = [&](QPointF from, QPointF to) {
+        Canvas edge(64, 90, vgaPaletteWithClear(), Clear);
+        edge.capsule(from, to, 3.0, Black);
+        Canvas core(64, 90, vgaPaletteWithClear(), Clear);
+        core.capsule(from, to, 1.6, Black);
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 64; ++x) {
+                if (edge.at(x, y) != Black)
+                    continue;
+                const bool wet = y > level;
+                if (core.at(x, y) == Black)
+                    c.set(x, y, wet ? Aqua : (y < rim ? White : Silver));
+                else
+                    c.set(x, y, wet ? Black : Grey);
+            }
+    };
+    rod(QPointF(13.0, 5.0), QPointF(45.0, 82.5));
+    rod(QPointF(51.0, 7.0), QPointF(17.0, 82.5));
+
+    for (int y = rim + 10; y <= bottom - 8; y += 4) {
+        const bool major = (y - rim - 10) % 8 == 0;
+        c.hline(major ? right - 12 : right - 10, right - 8, y, y > level ? Aqua : Grey);
+    }
+
+    // Outline: walls, floor with rounded corners, rim bead and a pouring spout curving out to the left.
+    c.fill(left, rim, left + 1, bottom + 1, Black);
+    c.fill(right, rim, right + 1, bottom + 1, Black);
+    c.fill(left, bottom, right + 1, bottom + 1, Black);
+    c.set(left, bottom + 1, Clear);
+    c.set(right + 1, bottom + 1, Clear);
+    c.capsule(QPointF(left + 1.0, rim), QPointF(left - 2.0, rim - 1.0), 1.0, Black);
+    c.capsule(QPointF(left - 2.0, rim - 1.0), QPointF(left - 3.5, rim - 3.0), 1.0, Black);
+    c.capsule(QPointF(right + 1.0, rim - 1.0), QPointF(right + 3.0, rim - 1.0), 1.1, Black);
+    return c.image();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: drawpictures <handwriting-font.ttf> <output-directory>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: drawpictures <handwriting-font.ttf> <sans-bold-font.ttf> <output-directory>\n");
         return 2;
     }
-    const int fontId = QFontDatabase::addApplicationFont(QString::fromLocal8Bit(argv[1]));
-    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
-    if (fontId < 0 || families.isEmpty()) {
-        std::fprintf(stderr, "drawpictures: cannot load font %s\n", argv[1]);
+    auto loadFont = [](const char *file) {
+        const QStringList families =
+            QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(QString::fromLocal8Bit(file)));
+        if (families.isEmpty())
+            std::fprintf(stderr, "drawpictures: cannot load font %s\n", file);
+        return families.isEmpty() ? QString() : families.first();
+    };
+    const QString handwriting = loadFont(argv[1]);
+    sansFamily() = loadFont(argv[2]);
+    if (handwriting.isEmpty() || sansFamily().isEmpty())
         return 1;
-    }
-    const QString dir = QString::fromLocal8Bit(argv[2]) + u'/';
+    const QString dir = QString::fromLocal8Bit(argv[3]) + u'/';
 
-    bool ok = saveImage(drawNotes(families.first()), dir + "notes.png");
+    bool ok = saveImage(drawNotes(handwriting), dir + "notes.png");
     ok = saveImage(drawMolecules(), dir + "molecules.png") && ok;
     ok = savePalettePng(drawMercury(), dir + "mercury.png") && ok;
     ok = savePalettePng(drawWater(), dir + "water.png") && ok;
     ok = savePalettePng(drawElemente(), dir + "elemente.png") && ok;
     ok = savePalettePng(drawGlassware(), dir + "glassware.png") && ok;
     ok = savePalettePng(drawBeaker(), dir + "beaker.png") && ok;
+    ok = savePalettePng(drawMercury2x(), dir + "mercury@2x.png") && ok;
+    ok = savePalettePng(drawWater2x(), dir + "water@2x.png") && ok;
+    ok = savePalettePng(drawElemente2x(), dir + "elemente@2x.png") && ok;
+    ok = savePalettePng(drawGlassware2x(), dir + "glassware@2x.png") && ok;
+    ok = savePalettePng(drawBeaker2x(), dir + "beaker@2x.png") && ok;
+    ok = saveImage(tile::paint16(), dir + "desktop-16.png") && ok;
+    for (int size : {32, 48, 64, 128, 256})
+        ok = saveImage(tile::paint(size), dir + u"desktop-%1.png"_s.arg(size)) && ok;
 
     QFile svg(dir + "mercury.svg");
-    if (!svg.open(QIODevice::WriteOnly) || svg.write(mercurySvg()) < 0) {
+    if (!svg.open(QIODevice::WriteOnly) || svg.write(tile::svg()) < 0) {
         std::fprintf(stderr, "drawpictures: cannot write %s\n", qPrintable(svg.fileName()));
         ok = false;
     }
