@@ -1,6 +1,6 @@
 #include "program.h"
 
-#include "fonts.h"
+#include "appearance.h"
 #include "form.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
@@ -35,11 +35,7 @@ int runProgram(QApplication &application)
     // Ties the windows to the installed desktop entry and its icon (Wayland desktops go by this name).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrisoltChemie"));
     ui::Form::setEndProgramWhenNoWindowLoaded(true);
-    // The same look on every desktop: Fusion with its own palette, and the bundled faces.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    ui::registerFonts();
-    QApplication::setFont(ui::fontFor(ui::Font{}));
+    ui::applyAppearance();
 
     try {
         auto *splash = new SplashWindow(&showMainForm);

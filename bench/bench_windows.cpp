@@ -4,7 +4,7 @@
 #include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
+#include "appearance.h"
 #include "glossarywindow.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
@@ -78,9 +78,7 @@ void measure(const char *name, double target, const std::function<ui::Form *()> 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::registerFonts();
-    QApplication::setFont(ui::fontFor(ui::Font{}));
+    ui::applyAppearance();
     PaintCounter paints;
     counter = &paints;
     application.installEventFilter(&paints);

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "appearance.h"
 #include "colours.h"
 #include "fonts.h"
 #include "twips.h"
@@ -31,21 +32,6 @@ bool s_endWhenNoneLoaded = false;
 QString toQString(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
-// A picture with a drawing for double density ("name@2x.png" beside "name.png") uses it on such screens.
-QPixmap loadPicture(const QString &path)
-{
-    if (qApp->devicePixelRatio() > 1.0) {
-        QString doubled = path;
-        doubled.insert(doubled.lastIndexOf(u'.'), u"@2x"_s);
-        if (QFile::exists(doubled)) {
-            QPixmap pixmap(doubled);
-            pixmap.setDevicePixelRatio(2.0);
-            return pixmap;
-        }
-    }
-    return QPixmap(path);
 }
 
 QRect pixelRect(const Control &control)
@@ -198,7 +184,7 @@ void Form::build()
     setWindowFlags(flags);
     setWindowTitle(toQString(m_description.caption));
     if (!m_description.icon.empty())
-        setWindowIcon(QIcon(toQString(m_description.icon)));
+        setWindowIcon(ui::icon(toQString(m_description.icon)));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -317,7 +303,7 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
     }
     case Kind::Image: {
         auto *picture = new Picture(parent);
-        picture->setPixmap(loadPicture(toQString(control.picture)));
+        picture->setPixmap(ui::picture(toQString(control.picture)));
         picture->setScaledContents(control.flags & Stretch);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = picture;

@@ -1,0 +1,55 @@
+#include "appearance.h"
+
+#include "fonts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHash>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleFactory>
+
+using namespace Qt::StringLiterals;
+
+namespace ui {
+
+void applyAppearance()
+{
+    QPixmapCache::setCacheLimit(0);
+    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    registerFonts();
+    QApplication::setFont(fontFor(Font{}));
+}
+
+QPixmap picture(const QString &path)
+{
+    static QHash<QString, QPixmap> pictures;
+    const qreal ratio = qApp->devicePixelRatio();
+    const QString key = path + u'@' + QString::number(ratio);
+    if (const auto found = pictures.constFind(key); found != pictures.cend())
+        return *found;
+    QPixmap pixmap;
+    QString doubled = path;
+    doubled.insert(doubled.lastIndexOf(u'.'), u"@2x"_s);
+    if (ratio > 1.0 && QFile::exists(doubled)) {
+        pixmap.load(doubled);
+        pixmap.setDevicePixelRatio(2.0);
+    } else {
+        pixmap.load(path);
+    }
+    pictures.insert(key, pixmap);
+    return pixmap;
+}
+
+QIcon icon(const QString &path)
+{
+    static QHash<QString, QIcon> icons;
+    if (const auto found = icons.constFind(path); found != icons.cend())
+        return *found;
+    const QIcon loaded(path);
+    icons.insert(path, loaded);
+    return loaded;
+}
+
+} // namespace ui
