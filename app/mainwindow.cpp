@@ -219,19 +219,6 @@ constexpr ui::Control label(std::u16string_view name, int index, std::u16string_
             .flags = flags};
 }
 
-constexpr ui::Control line(std::u16string_view name, int x1, int y1, int x2, int y2, ui::Colour colour = ui::noColour,
-                           int width = 1)
-{
-    return {.name = name,
-            .kind = ui::Kind::Line,
-            .left = x1,
-            .top = y1,
-            .width = x2,
-            .height = y2,
-            .foreColour = colour,
-            .lineWidth = width};
-}
-
 constexpr ui::Control swatch(std::u16string_view name, int top, Category category, int tabIndex,
                              std::u16string_view meaning)
 {
@@ -274,16 +261,16 @@ constexpr std::array fixedControls{
                 .font = {.face = u"Tahoma", .points = 26.25, .bold = true},
                 .align = ui::Align::Center},
     // Line1 lies over Line2, so the wide light line shows as the lower half of an etched separator.
-    line(u"Line2", 120, 720, 11400, 720, 0x80000005, 2),
-    line(u"Line1", 120, 720, 11400, 720),
-    line(u"Line3", 1680, 4920, 1680, 6240),
-    line(u"Line8", 1680, 6240, 480, 6240),
-    line(u"Line9", 480, 6240, 480, 6600),
-    line(u"Line10", 480, 6600, 600, 6600),
-    line(u"Line4", 1440, 5400, 1440, 6000),
-    line(u"Line5", 1440, 6000, 240, 6000),
-    line(u"Line6", 240, 6000, 240, 7200),
-    line(u"Line7", 240, 7200, 600, 7200),
+    ui::line(u"Line2", 120, 720, 11400, 720, 0x80000005, 2),
+    ui::line(u"Line1", 120, 720, 11400, 720),
+    ui::line(u"Line3", 1680, 4920, 1680, 6240),
+    ui::line(u"Line8", 1680, 6240, 480, 6240),
+    ui::line(u"Line9", 480, 6240, 480, 6600),
+    ui::line(u"Line10", 480, 6600, 600, 6600),
+    ui::line(u"Line4", 1440, 5400, 1440, 6000),
+    ui::line(u"Line5", 1440, 6000, 240, 6000),
+    ui::line(u"Line6", 240, 6000, 240, 7200),
+    ui::line(u"Line7", 240, 7200, 600, 7200),
     label(u"Label1", -1, u"Nichtmetall", 2160, 1200, 1215, 255),
     label(u"Label10", -1, u"Halbmetall", 2160, 1560, 1335, 255),
     label(u"Label11", -1, u"Metall", 2160, 2040, 1095, 255),

@@ -1,6 +1,7 @@
 #include "compoundbrowser.h"
 
 #include "clipboard.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QPushButton>
@@ -33,18 +34,6 @@ constexpr ui::Control value(std::u16string_view name, int left, int top, int wid
     return {.name = name, .left = left, .top = top, .width = width, .height = height, .font = font, .toolTip = toolTip};
 }
 
-constexpr ui::Control line(std::u16string_view name, int x1, int y1, int x2, int y2, ui::Colour colour, int width)
-{
-    return {.name = name,
-            .kind = ui::Kind::Line,
-            .left = x1,
-            .top = y1,
-            .width = x2,
-            .height = y2,
-            .foreColour = colour,
-            .lineWidth = width};
-}
-
 constexpr std::u16string_view decompositionNote = u"z=zersetzlich / subl. = sublimiert";
 
 constexpr std::array controls{
@@ -56,8 +45,8 @@ constexpr std::array controls{
                 .text = u"Verbindungen",
                 .font = {.face = u"Arial", .points = 24, .bold = true},
                 .align = ui::Align::Center},
-    line(u"Line1", 0, 720, 11640, 720, ui::noColour, 1),
-    line(u"Line2", 0, 720, 11640, 720, 0x80000005, 2),
+    ui::line(u"Line1", 0, 720, 11640, 720),
+    ui::line(u"Line2", 0, 720, 11640, 720, 0x80000005, 2),
     ui::Control{.name = u"lb_name",
                 .index = 0,
                 .kind = ui::Kind::ListBox,
@@ -78,8 +67,8 @@ constexpr std::array controls{
                 .tabIndex = 3,
                 .flags = ui::Sorted,
                 .accessibleName = u"Verbindungen nach Formeln"},
-    line(u"Line3", 5160, 960, 5160, 6600, ui::noColour, 1),
-    line(u"Line4", 5160, 960, 5160, 6600, 0x80000005, 2),
+    ui::line(u"Line3", 5160, 960, 5160, 6600),
+    ui::line(u"Line4", 5160, 960, 5160, 6600, 0x80000005, 2),
     caption(u"lbl_Name", u"Verbindung:", 5520, 960, 1170),
     value(u"name_verb", 6840, 960, 3885, 315, {.face = u"Arial", .points = 9.75}),
     caption(u"lbl_formel", u"Formel:", 5520, 1440, 735),
@@ -183,11 +172,6 @@ constexpr std::array<Field, 10> fields{{
 // The order in which empty fields are tested and hidden (indexes into `fields`).
 constexpr std::array<size_t, 10> hidingOrder{0, 2, 3, 1, 9, 4, 8, 5, 7, 6};
 
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
-
 } // namespace
 
 CompoundBrowser::CompoundBrowser()
@@ -211,8 +195,8 @@ void CompoundBrowser::load()
     names->setUpdatesEnabled(false);
     formulas->setUpdatesEnabled(false);
     for (int slot = 1; slot <= compoundCount; ++slot) {
-        names->addItem(text(m_compoundTable.slot(slot).name));
-        formulas->addItem(text(m_compoundTable.slot(slot).formula));
+        names->addItem(ui::toQString(m_compoundTable.slot(slot).name));
+        formulas->addItem(ui::toQString(m_compoundTable.slot(slot).formula));
     }
     names->setUpdatesEnabled(true);
     formulas->setUpdatesEnabled(true);
@@ -235,7 +219,7 @@ void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other, std:
     // By text, not by list position: the sorted lists do not follow slot order. Every match is shown in
     // turn, so of several slots with the same key the highest stays on the screen.
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (text(m_compoundTable.slot(slot).*key) == pickedText)
+        if (ui::toQString(m_compoundTable.slot(slot).*key) == pickedText)
             showCompound(slot);
     }
 }
@@ -245,12 +229,14 @@ void CompoundBrowser::showCompound(int slot)
     const CompoundRecord &record = m_compoundTable.slot(slot);
     for (size_t i = 0; i < fields.size(); ++i) {
         control<ui::Label>(fields[i].caption)->setCaption(m_savedCaptions[i]);
-        control<ui::Label>(fields[i].value)->setCaption(text(record.*fields[i].field) + text(fields[i].unit));
+        control<ui::Label>(fields[i].value)
+            ->setCaption(ui::toQString(record.*fields[i].field) + ui::toQString(fields[i].unit));
     }
-    control<ui::TextBox>(u"Textfeld")->setText(text(record.descriptionPart1) + text(record.descriptionPart2));
+    control<ui::TextBox>(u"Textfeld")
+        ->setText(ui::toQString(record.descriptionPart1) + ui::toQString(record.descriptionPart2));
     for (size_t i : hidingOrder) {
         auto *valueLabel = control<ui::Label>(fields[i].value);
-        if (valueLabel->caption() == u"-"_s + text(fields[i].unit)) {
+        if (valueLabel->caption() == u"-"_s + ui::toQString(fields[i].unit)) {
             valueLabel->setCaption(QString());
             control<ui::Label>(fields[i].caption)->setCaption(QString());
         }

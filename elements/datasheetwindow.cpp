@@ -2,6 +2,7 @@
 
 #include "clipboard.h"
 #include "elementcatalogue.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QPushButton>
@@ -113,11 +114,6 @@ constexpr ui::Window windowDescription{
     .controls = controls,
 };
 
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
-
 const QString degrees = u" °C"_s;
 
 } // namespace
@@ -141,16 +137,16 @@ DataSheetWindow::DataSheetWindow()
 void DataSheetWindow::load()
 {
     const ElementRecord &element = currentElement();
-    setWindowTitle(u"Element Info: "_s + text(element.name));
-    control<ui::Label>(u"elename")->setCaption(text(element.name));
-    control<ui::Label>(u"smbo_lbl")->setCaption(text(element.symbol));
-    control<ui::Label>(u"elek_lbl")->setCaption(text(element.electronegativity));
-    control<ui::Label>(u"atom")->setCaption(text(element.atomicMass));
-    control<ui::Label>(u"schmelz_lbl")->setCaption(text(element.meltingPoint) + degrees);
-    control<ui::Label>(u"sied_lbl")->setCaption(text(element.boilingPoint) + degrees);
-    control<ui::Label>(u"dicht_lbl")->setCaption(text(element.density));
-    control<ui::Label>(u"lbl_elekkonv")->setCaption(text(element.electronConfiguration));
-    control<ui::Label>(u"ordzahl_lbl")->setCaption(text(element.atomicNumber));
+    setWindowTitle(u"Element Info: "_s + ui::toQString(element.name));
+    control<ui::Label>(u"elename")->setCaption(ui::toQString(element.name));
+    control<ui::Label>(u"smbo_lbl")->setCaption(ui::toQString(element.symbol));
+    control<ui::Label>(u"elek_lbl")->setCaption(ui::toQString(element.electronegativity));
+    control<ui::Label>(u"atom")->setCaption(ui::toQString(element.atomicMass));
+    control<ui::Label>(u"schmelz_lbl")->setCaption(ui::toQString(element.meltingPoint) + degrees);
+    control<ui::Label>(u"sied_lbl")->setCaption(ui::toQString(element.boilingPoint) + degrees);
+    control<ui::Label>(u"dicht_lbl")->setCaption(ui::toQString(element.density));
+    control<ui::Label>(u"lbl_elekkonv")->setCaption(ui::toQString(element.electronConfiguration));
+    control<ui::Label>(u"ordzahl_lbl")->setCaption(ui::toQString(element.atomicNumber));
     control<ui::TextBox>(u"Text")->setText(joinedDescription(element));
 }
 
@@ -159,13 +155,13 @@ QString DataSheetWindow::copyText() const
     const ElementRecord &element = currentElement();
     const QString crlf = u"\r\n"_s;
     // The electron configuration gets a line of its own after the atomic number, labelled like the others.
-    return u"Element Info: "_s + text(element.name) + crlf + u"Symbol: "_s + text(element.symbol) + crlf +
-           u"Elektronegativität: "_s + text(element.electronegativity) + crlf + u"Atommasse in u: "_s +
-           text(element.atomicMass) + crlf + u"Schmelztemperatur: "_s + text(element.meltingPoint) + degrees + crlf +
-           u"Siedetemperatur: "_s + text(element.boilingPoint) + degrees + crlf + u"Dichte in g*cm^-3 bei 25 °C: "_s +
-           text(element.density) + crlf + u"Ordnungszahl: "_s + text(element.atomicNumber) + crlf +
-           u"Elektronenkonfiguration: "_s + text(element.electronConfiguration) + crlf + crlf + crlf +
-           control<ui::TextBox>(u"Text")->text();
+    return u"Element Info: "_s + ui::toQString(element.name) + crlf + u"Symbol: "_s + ui::toQString(element.symbol) +
+           crlf + u"Elektronegativität: "_s + ui::toQString(element.electronegativity) + crlf + u"Atommasse in u: "_s +
+           ui::toQString(element.atomicMass) + crlf + u"Schmelztemperatur: "_s + ui::toQString(element.meltingPoint) +
+           degrees + crlf + u"Siedetemperatur: "_s + ui::toQString(element.boilingPoint) + degrees + crlf +
+           u"Dichte in g*cm^-3 bei 25 °C: "_s + ui::toQString(element.density) + crlf + u"Ordnungszahl: "_s +
+           ui::toQString(element.atomicNumber) + crlf + u"Elektronenkonfiguration: "_s +
+           ui::toQString(element.electronConfiguration) + crlf + crlf + crlf + control<ui::TextBox>(u"Text")->text();
 }
 
 void DataSheetWindow::cmd_druck_Click()

@@ -1,5 +1,7 @@
 #include "elementcatalogue.h"
 
+#include "text.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -9,11 +11,6 @@ namespace {
 
 std::array<ElementRecord, elementCount> catalogue;
 ElementRecord current;
-
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
 
 } // namespace
 
@@ -42,8 +39,9 @@ void selectElement(int atomicNumber)
 
 QString joinedDescription(const ElementRecord &record)
 {
-    return text(record.descriptionPart1) + text(record.descriptionPart2) + text(record.descriptionPart3) +
-           text(record.descriptionPart4) + text(record.descriptionPart5);
+    return ui::toQString(record.descriptionPart1) + ui::toQString(record.descriptionPart2) +
+           ui::toQString(record.descriptionPart3) + ui::toQString(record.descriptionPart4) +
+           ui::toQString(record.descriptionPart5);
 }
 
 } // namespace elements

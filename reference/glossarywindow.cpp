@@ -1,6 +1,7 @@
 #include "glossarywindow.h"
 
 #include "clipboard.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QPushButton>
@@ -64,15 +65,8 @@ constexpr std::array controls{
                 .height = 375,
                 .text = u"&Kopieren",
                 .tabIndex = 5},
-    ui::Control{.name = u"Line1", .kind = ui::Kind::Line, .left = 120, .top = 720, .width = 9000, .height = 720},
-    ui::Control{.name = u"Line2",
-                .kind = ui::Kind::Line,
-                .left = 120,
-                .top = 720,
-                .width = 9000,
-                .height = 720,
-                .foreColour = 0x80000005,
-                .lineWidth = 2},
+    ui::line(u"Line1", 120, 720, 9000, 720),
+    ui::line(u"Line2", 120, 720, 9000, 720, 0x80000005, 2),
 };
 
 constexpr ui::Window windowDescription{
@@ -84,11 +78,6 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/water.png",
     .controls = controls,
 };
-
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
 
 } // namespace
 
@@ -112,7 +101,7 @@ void GlossaryWindow::load()
     m_glossaryTable[40] = {};
     auto *list = control<ui::ListBox>(u"lb_wort");
     for (int slot = 1; slot <= glossaryEntries; ++slot)
-        list->addItem(text(m_glossaryTable[size_t(slot - 1)].term));
+        list->addItem(ui::toQString(m_glossaryTable[size_t(slot - 1)].term));
 }
 
 void GlossaryWindow::lb_wort_Click()
@@ -120,9 +109,10 @@ void GlossaryWindow::lb_wort_Click()
     auto *list = control<ui::ListBox>(u"lb_wort");
     for (int slot = 1; slot <= glossaryEntries; ++slot) {
         const GlossaryRecord &entry = m_glossaryTable[size_t(slot - 1)];
-        if (list->selectedText() == text(entry.term)) {
-            control<ui::Label>(u"lbl_headline")->setCaption(text(entry.term));
-            control<ui::TextBox>(u"Text")->setText(text(entry.part1) + text(entry.part2) + text(entry.part3));
+        if (list->selectedText() == ui::toQString(entry.term)) {
+            control<ui::Label>(u"lbl_headline")->setCaption(ui::toQString(entry.term));
+            control<ui::TextBox>(u"Text")->setText(ui::toQString(entry.part1) + ui::toQString(entry.part2) +
+                                                   ui::toQString(entry.part3));
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include "appinfo.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QPushButton>
@@ -48,11 +49,6 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/glassware.png",
     .controls = controls,
 };
-
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
 
 } // namespace
 
@@ -114,10 +110,10 @@ void HelpWindow::load()
                       u"Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
                       u"Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."_s,
                       u" Sollten Sie einen Fehler entdecken, schicken Sie bitte eine EMail an "_s +
-                          text(ui::appinfo::errorReportAddress) +
+                          ui::toQString(ui::appinfo::errorReportAddress) +
                           u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, schicken Sie die Frage "
                           u"einfach an "_s +
-                          text(ui::appinfo::questionAddress) + u"."_s};
+                          ui::toQString(ui::appinfo::questionAddress) + u"."_s};
     auto *list = control<ui::ListBox>(u"List1");
     for (int slot = 1; slot <= helpTopics; ++slot)
         list->addItem(m_helpTable[size_t(slot - 1)].title);

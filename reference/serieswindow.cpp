@@ -1,6 +1,7 @@
 #include "serieswindow.h"
 
 #include "fonts.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QPainter>
@@ -183,11 +184,6 @@ constexpr ui::Window windowDescription{
     .controls = controls,
 };
 
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
-
 } // namespace
 
 std::span<const HalfReaction> leftChart()
@@ -204,7 +200,8 @@ QString chartText(std::span<const HalfReaction> rows)
 {
     QStringList lines;
     for (const HalfReaction &row : rows)
-        lines << text(row.left) + u" \u21D4 "_s + text(row.right) + u": "_s + text(row.potential) + u" V"_s;
+        lines << ui::toQString(row.left) + u" \u21D4 "_s + ui::toQString(row.right) + u": "_s +
+                     ui::toQString(row.potential) + u" V"_s;
     return lines.join(u'\n');
 }
 
@@ -220,11 +217,12 @@ void drawChart(QPainter &painter, std::span<const HalfReaction> rows)
     QFont arrowFont = chartFont(textPixels * 1.45);
     qreal baseline = firstBaseline;
     for (const HalfReaction &row : rows) {
-        drawFormula(&painter, leftMargin, baseline, text(row.left), row.smallLeft ? smallTextPixels : textPixels);
+        drawFormula(&painter, leftMargin, baseline, ui::toQString(row.left),
+                    row.smallLeft ? smallTextPixels : textPixels);
         painter.setFont(arrowFont);
         painter.drawText(QPointF(arrowLeft, baseline), arrow);
-        drawFormula(&painter, rightMemberLeft, baseline, text(row.right), textPixels);
-        const QString value = text(row.potential);
+        drawFormula(&painter, rightMemberLeft, baseline, ui::toQString(row.right), textPixels);
+        const QString value = ui::toQString(row.potential);
         painter.setFont(font);
         painter.drawText(QPointF(valueRight - metrics.horizontalAdvance(value), baseline), value);
         baseline += rowPitch;

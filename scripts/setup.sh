@@ -18,8 +18,9 @@ install_packages() {
 }
 
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
-# Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo.
-test_packages=(desktop-file-utils appstream)
+# Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
+# the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace.
+test_packages=(desktop-file-utils appstream strace xvfb xdotool)
 
 # configure_and_build DIR [cmake options...]
 configure_and_build() {

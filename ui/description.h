@@ -63,6 +63,22 @@ struct Control
     std::u16string_view accessibleName = {}; // what a screen reader calls the control, where its text does not
 };
 
+// A line from (x1, y1) to (x2, y2) in twips; a colour of noColour is the window-text colour.
+constexpr Control line(std::u16string_view name, int x1, int y1, int x2, int y2, Colour colour = noColour,
+                       int width = 1, int index = -1, std::uint32_t flags = 0)
+{
+    return {.name = name,
+            .index = index,
+            .kind = Kind::Line,
+            .left = x1,
+            .top = y1,
+            .width = x2,
+            .height = y2,
+            .foreColour = colour,
+            .flags = flags,
+            .lineWidth = width};
+}
+
 enum class Border : std::uint8_t { Sizable, FixedDialog, None };
 enum class Placement : std::uint8_t { CenterScreen, CenterOwner, Manual, SystemDefault };
 

@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "colours.h"
 #include "fonts.h"
+#include "text.h"
 #include "twips.h"
 #include "widgets.h"
 
@@ -28,11 +29,6 @@ namespace {
 
 int s_loadedForms = 0;
 bool s_endWhenNoneLoaded = false;
-
-QString toQString(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
 
 QRect pixelRect(const Control &control)
 {
