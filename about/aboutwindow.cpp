@@ -41,7 +41,7 @@ constexpr std::array controls{
                 .top = 1320,
                 .width = 4005,
                 .height = 195,
-                .text = u"Copyright © 2026 Brisolt-Software. Freeware unter der GNU GPL, Version 3.",
+                .text = u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)",
                 .foreColour = 0x00000000,
                 .tabIndex = 2,
                 .flags = ui::AutoSize},
