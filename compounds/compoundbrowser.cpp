@@ -122,7 +122,9 @@ constexpr std::array controls{
                 .height = 495,
                 .text = u"&v&erlassen",
                 .font = {.face = u"MS Sans Serif", .points = 8},
-                .tabIndex = 1},
+                .tabIndex = 1,
+                // The caption's second "&" would be read out as an ampersand.
+                .accessibleName = u"verlassen"},
     ui::Control{.name = u"Command1",
                 .kind = ui::Kind::PushButton,
                 .left = 3480,
@@ -237,8 +239,9 @@ void CompoundBrowser::showCompound(int slot)
     for (size_t i : hidingOrder) {
         auto *valueLabel = control<ui::Label>(fields[i].value);
         if (valueLabel->caption() == u"-"_s + ui::toQString(fields[i].unit)) {
-            valueLabel->setCaption(QString());
+            // The caption goes first, so that the value label's screen-reader name goes with it.
             control<ui::Label>(fields[i].caption)->setCaption(QString());
+            valueLabel->setCaption(QString());
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QScreen>
@@ -43,6 +44,8 @@ private Q_SLOTS:
     void closes_data();
     void closes();
     void opensAtItsFixedPlaceWithoutSizeBoxes();
+    void screenReaderNames_data();
+    void screenReaderNames();
 };
 
 void TestAbout::titleAndVersionAreSetAtLoad()
@@ -128,6 +131,37 @@ void TestAbout::opensAtItsFixedPlaceWithoutSizeBoxes()
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+    window->unload();
+}
+
+void TestAbout::screenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("OK button") << u"cmdOK"_s << QAccessible::Button << u"OK"_s;
+    QTest::newRow("beaker picture") << u"picIcon"_s << QAccessible::Graphic << u"Becherglas mit zwei Glasstäben"_s;
+    QTest::newRow("title") << u"lblTitle"_s << QAccessible::StaticText << u"Brisolt-Chemie 1.3"_s;
+    QTest::newRow("version") << u"lblVersion"_s << QAccessible::StaticText << u"Version 1.3.0"_s;
+    QTest::newRow("licence") << u"lblDescription"_s << QAccessible::StaticText
+                             << u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)"_s;
+    QTest::newRow("rights") << u"Label1"_s << QAccessible::StaticText << u"Alle Rechte vorbehalten."_s;
+    QTest::newRow("addresses")
+        << u"Label3"_s << QAccessible::StaticText
+        << u"Homepage: https://brisolt-chemie.example.org, EMail: info@brisolt-chemie.example.org"_s;
+}
+
+void TestAbout::screenReaderNames()
+{
+    // Button, picture and texts of the about window each tell a screen reader their role and what they say.
+    QFETCH(QString, control);
+    auto *window = openAbout();
+    auto *widget = window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
     window->unload();
 }
 

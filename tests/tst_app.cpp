@@ -84,6 +84,8 @@ private Q_SLOTS:
     void splashHandsOverOnce_data();
     void splashHandsOverOnce();
     void splashIgnoresKeysWithoutCharacterAndClicksOnPictureOrLabels();
+    void splashScreenReaderNames_data();
+    void splashScreenReaderNames();
 
     void elementButtons_data();
     void elementButtons();
@@ -171,6 +173,35 @@ void TestApp::splashIgnoresKeysWithoutCharacterAndClicksOnPictureOrLabels()
         QTest::mouseClick(splash->control<QWidget>(name), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(handOvers, 0);
     QVERIFY(splash->isLoaded());
+    splash->unload();
+}
+
+void TestApp::splashScreenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("background picture") << u"imgLogo"_s << QAccessible::Graphic
+                                        << u"Handschriftliche Reaktionsgleichungen auf Karopapier"_s;
+    QTest::newRow("molecule picture") << u"Image1"_s << QAccessible::Graphic
+                                      << u"Kugel-Stab-Modelle von Methan und Ethan"_s;
+    QTest::newRow("product name") << u"lblProductName"_s << QAccessible::StaticText << u"Brisolt-Chemie"_s;
+    QTest::newRow("version") << u"lblVersion"_s << QAccessible::StaticText << u"Version 1.3.0"_s;
+    QTest::newRow("prompt") << u"Label1"_s << QAccessible::StaticText << u"... beliebige Taste zum fortfahren..."_s;
+}
+
+void TestApp::splashScreenReaderNames()
+{
+    // The splash pictures are named for what they show, and its texts read as they stand.
+    QFETCH(QString, control);
+    auto *splash = new app::SplashWindow([] {});
+    splash->open();
+    auto *widget = splash->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
     splash->unload();
 }
 

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
@@ -201,6 +202,8 @@ private Q_SLOTS:
     void keyboardPicksFirstAndLastEntries();
     void closingAndReopeningGivesAFreshWindow();
     void focusTabOrderAndEscape();
+    void screenReaderNames_data();
+    void screenReaderNames();
 
 private:
     compounds::CompoundBrowser *openBrowser()
@@ -875,6 +878,97 @@ void TestCompounds::focusTabOrderAndEscape()
     QTest::keyClick(browser, Qt::Key_Escape);
     QVERIFY(browser->isLoaded());
     QVERIFY(browser->isVisible());
+}
+
+void TestCompounds::screenReaderNames_data()
+{
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<int>("items");
+    const QString stateNote = u"g=gasförmig / l=flüssig / s=fest"_s;
+    const QString stateValueNote = u"g=gasförmig / l=flüssig / s=solid"_s;
+    const QStringList none;
+    const QStringList ammonia{u"Ammoniak"_s};
+    const QStringList sulfurTrioxide{u"Schwefeltrioxid"_s};
+    QTest::newRow("title") << none << u"Label1"_s << QAccessible::StaticText << u"Verbindungen"_s << QString() << -1;
+    QTest::newRow("name list") << none << u"lb_name(0)"_s << QAccessible::List << u"Verbindungen nach Namen"_s
+                               << QString() << 371;
+    QTest::newRow("formula list") << none << u"lb_verb(1)"_s << QAccessible::List << u"Verbindungen nach Formeln"_s
+                                  << QString() << 371;
+    QTest::newRow("description box") << none << u"Textfeld"_s << QAccessible::EditableText << u"Beschreibung"_s
+                                     << QString() << -1;
+    QTest::newRow("leave button: both ampersands dropped")
+        << none << u"cancel_button(1)"_s << QAccessible::Button << u"verlassen"_s << QString() << -1;
+    QTest::newRow("copy button") << none << u"Command1"_s << QAccessible::Button << u"Kopieren"_s << QString() << -1;
+    QTest::newRow("state caption with its tooltip")
+        << none << u"Label3"_s << QAccessible::StaticText << u"Aggregatzust. bei 25°C:"_s << stateNote << -1;
+    QTest::newRow("density legend") << none << u"Label2"_s << QAccessible::StaticText
+                                    << u"Dichte  gasförmiger Stoffe bei 0°C"_s << QString() << -1;
+    QTest::newRow("state legend") << none << u"Label4"_s << QAccessible::StaticText
+                                  << u"Aggregatzustand: g=gasförmig, l=flüssig, s=fest"_s << QString() << -1;
+    QTest::newRow("Ammoniak: name") << ammonia << u"name_verb"_s << QAccessible::StaticText << u"Verbindung: Ammoniak"_s
+                                    << QString() << -1;
+    QTest::newRow("Ammoniak: formula") << ammonia << u"formel"_s << QAccessible::StaticText << u"Formel: NH3"_s
+                                       << QString() << -1;
+    QTest::newRow("Ammoniak: state") << ammonia << u"aggre"_s << QAccessible::StaticText
+                                     << u"Aggregatzust. bei 25°C: g"_s << stateValueNote << -1;
+    QTest::newRow("Ammoniak: density") << ammonia << u"dichte"_s << QAccessible::StaticText
+                                       << u"Dichte in g*cm^-3 bei 25°C: 0,77g*l^-1"_s << QString() << -1;
+    QTest::newRow("Ammoniak: molar mass")
+        << ammonia << u"molar"_s << QAccessible::StaticText << u"Molare Masse: 17,0  g*mol^-1"_s << QString() << -1;
+    QTest::newRow("Ammoniak: melting point")
+        << ammonia << u"schmelz"_s << QAccessible::StaticText << u"Schmelztemperatur: -78 °C"_s << QString() << -1;
+    QTest::newRow("Ammoniak: boiling point")
+        << ammonia << u"Sied"_s << QAccessible::StaticText << u"Siedetemp.: -33,5 °C"_s << QString() << -1;
+    QTest::newRow("Ammoniak: entropy") << ammonia << u"se"_s << QAccessible::StaticText
+                                       << u"Standard-Entropie: 192,2   J*mol^-1*K^-1"_s << QString() << -1;
+    QTest::newRow("Ammoniak: enthalpy") << ammonia << u"sbe"_s << QAccessible::StaticText
+                                        << u"Standard-Bildungsenthalpie: -46,1   kJ*mol^-1"_s << QString() << -1;
+    QTest::newRow("Ammoniak: free enthalpy")
+        << ammonia << u"fsbe"_s << QAccessible::StaticText << u"Freie Standard-Bildungsentahlpie: -16   kJ*mol^-1"_s
+        << QString() << -1;
+    QTest::newRow("Schwefeltrioxid: hidden state value is silent")
+        << sulfurTrioxide << u"aggre"_s << QAccessible::StaticText << QString() << stateValueNote << -1;
+    QTest::newRow("Schwefeltrioxid: hidden state caption is silent")
+        << sulfurTrioxide << u"Label3"_s << QAccessible::StaticText << QString() << stateNote << -1;
+    QTest::newRow("Schwefeltrioxid: formula still read")
+        << sulfurTrioxide << u"formel"_s << QAccessible::StaticText << u"Formel: SO3"_s << QString() << -1;
+    QTest::newRow("state read again after a hidden one")
+        << QStringList{u"Schwefeltrioxid"_s, u"Ammoniak"_s} << u"aggre"_s << QAccessible::StaticText
+        << u"Aggregatzust. bei 25°C: g"_s << stateValueNote << -1;
+}
+
+void TestCompounds::screenReaderNames()
+{
+    // A screen reader learns each control's role and name, hears a value with its caption and a hidden field not
+    // at all, and finds every entry of both lists.
+    QFETCH(QStringList, picks);
+    QFETCH(QString, control);
+    QFETCH(int, items);
+    auto *browser = openBrowser();
+    for (const QString &compound : picks)
+        QVERIFY(pick(nameList(browser), compound));
+    auto *widget = browser->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(accessible);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
+    QTEST(accessible->text(QAccessible::Description), "description");
+    if (items < 0)
+        return;
+    const auto *list = qobject_cast<const ui::ListBox *>(widget);
+    QVERIFY(list);
+    QCOMPARE(accessible->childCount(), items);
+    for (int row = 0; row < items; ++row) {
+        QAccessibleInterface *item = accessible->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+    }
 }
 
 QTEST_MAIN(TestCompounds)

@@ -6,6 +6,7 @@
 #include "serieswindow.h"
 #include "widgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QPointer>
@@ -189,6 +190,39 @@ QList<std::array<int, 3>> inkBands(const Ink &ink, int left, int right)
     return bands;
 }
 
+// What a screen reader is told about the control of that name, or null when the window has no such control.
+QAccessibleInterface *accessibleControl(const ui::Form *window, const QString &name)
+{
+    auto *widget = window->findChild<QWidget *>(name);
+    return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// A list must expose each of its items as a list item named with the item's text; `items` < 0: not a list.
+void compareListItems(QAccessibleInterface *accessible, int items)
+{
+    if (items < 0)
+        return;
+    const auto *list = qobject_cast<const QListWidget *>(accessible->object());
+    QVERIFY(list);
+    QCOMPARE(list->count(), items);
+    QCOMPARE(accessible->childCount(), items);
+    for (int row = 0; row < items; ++row) {
+        QAccessibleInterface *item = accessible->child(row);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->text(QAccessible::Name), list->item(row)->text());
+    }
+}
+
+// The rows of a chart as a screen reader should read them, one line each: "Li⁺ + e⁻ ⇔ Li(s): -3,04 V".
+QStringList chartLines(std::span<const reference::HalfReaction> rows)
+{
+    QStringList lines;
+    for (const reference::HalfReaction &row : rows)
+        lines << fromView(row.left) + u" ⇔ "_s + fromView(row.right) + u": "_s + fromView(row.potential) + u" V"_s;
+    return lines;
+}
+
 } // namespace
 
 class TestReference : public QObject
@@ -219,12 +253,16 @@ private Q_SLOTS:
     void glossaryReopensUnchosen_data();
     void glossaryReopensUnchosen();
     void glossaryIgnoresEscape();
+    void glossaryScreenReaderNames_data();
+    void glossaryScreenReaderNames();
 
     void helpOpensWithTopicsAndWelcome();
     void helpTopicTexts_data();
     void helpTopicTexts();
     void helpErrorTopicNamesBothAddresses();
     void helpChoosingAnotherTopicReplacesTheText();
+    void helpScreenReaderNames_data();
+    void helpScreenReaderNames();
 
     void phraseItems_data();
     void phraseItems();
@@ -236,6 +274,8 @@ private Q_SLOTS:
     void phraseSelectionChangesNothingElse();
     void phraseLeaveClosesAndReopensFresh_data();
     void phraseLeaveClosesAndReopensFresh();
+    void phraseScreenReaderNames_data();
+    void phraseScreenReaderNames();
 
     void seriesRows_data();
     void seriesRows();
@@ -245,6 +285,8 @@ private Q_SLOTS:
     void seriesPicturesShowBlackInkInsideTheChart_data();
     void seriesPicturesShowBlackInkInsideTheChart();
     void seriesClickOnPictureDoesNothingAndOkCloses();
+    void seriesScreenReaderNames_data();
+    void seriesScreenReaderNames();
 };
 
 void TestReference::glossaryOpensWithSortedTermsAndNothingChosen()
@@ -463,6 +505,39 @@ void TestReference::glossaryIgnoresEscape()
     window->unload();
 }
 
+void TestReference::glossaryScreenReaderNames_data()
+{
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("items");
+    QTest::newRow("title") << QString() << u"Label1"_s << QAccessible::StaticText << u"Textdatenbank"_s << -1;
+    QTest::newRow("term list") << QString() << u"lb_wort"_s << QAccessible::List << u"Begriffe"_s << 39;
+    QTest::newRow("headline after a pick")
+        << u"Mol"_s << u"lbl_headline"_s << QAccessible::StaticText << u"Mol"_s << -1;
+    QTest::newRow("explanation") << QString() << u"Text"_s << QAccessible::EditableText << u"Erklärung"_s << -1;
+    QTest::newRow("leave button") << QString() << u"cmd_exit"_s << QAccessible::Button << u"verlassen"_s << -1;
+    QTest::newRow("copy button") << QString() << u"copy"_s << QAccessible::Button << u"Kopieren"_s << -1;
+}
+
+void TestReference::glossaryScreenReaderNames()
+{
+    // Each control of the glossary tells a screen reader its role and name; the list exposes all its terms.
+    QFETCH(QString, pick);
+    QFETCH(QString, control);
+    QFETCH(int, items);
+    auto *window = openWindow<reference::GlossaryWindow>();
+    if (!pick.isEmpty())
+        ::pick(window->control<ui::ListBox>(u"lb_wort"), pick);
+    QAccessibleInterface *accessible = accessibleControl(window, control);
+    QVERIFY(accessible);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
+    compareListItems(accessible, items);
+    window->unload();
+}
+
 void TestReference::helpOpensWithTopicsAndWelcome()
 {
     // The help lists its seven topics in table order, none chosen, beside the welcome text.
@@ -596,6 +671,31 @@ void TestReference::helpChoosingAnotherTopicReplacesTheText()
     QVERIFY(window->control<ui::ListBox>(u"List1")->selectedItems().isEmpty());
     QCOMPARE(window->control<ui::TextBox>(u"Text1")->text(),
              u"Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."_s);
+    window->unload();
+}
+
+void TestReference::helpScreenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("items");
+    QTest::newRow("topic list") << u"List1"_s << QAccessible::List << u"Themen"_s << 7;
+    QTest::newRow("help text") << u"Text1"_s << QAccessible::EditableText << u"Hilfetext"_s << -1;
+    QTest::newRow("leave button") << u"Command1"_s << QAccessible::Button << u"verlassen"_s << -1;
+}
+
+void TestReference::helpScreenReaderNames()
+{
+    // Each control of the help tells a screen reader its role and name; the list exposes all its topics.
+    QFETCH(QString, control);
+    QFETCH(int, items);
+    auto *window = openWindow<reference::HelpWindow>();
+    QAccessibleInterface *accessible = accessibleControl(window, control);
+    QVERIFY(accessible);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
+    compareListItems(accessible, items);
     window->unload();
 }
 
@@ -788,6 +888,34 @@ void TestReference::phraseLeaveClosesAndReopensFresh()
     window->unload();
 }
 
+void TestReference::phraseScreenReaderNames_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("items");
+    QTest::newRow("hazard list") << u"R"_s << u"List1"_s << QAccessible::List << u"Gefahrenhinweise"_s << 64;
+    QTest::newRow("hazard leave button") << u"R"_s << u"leave"_s << QAccessible::Button << u"verlassen"_s << -1;
+    QTest::newRow("safety list") << u"S"_s << u"List1"_s << QAccessible::List << u"Sicherheitsratschläge"_s << 53;
+    QTest::newRow("safety leave button") << u"S"_s << u"leave"_s << QAccessible::Button << u"verlassen"_s << -1;
+}
+
+void TestReference::phraseScreenReaderNames()
+{
+    // Both phrase windows tell a screen reader what their list holds and expose every phrase as an item.
+    QFETCH(QString, letter);
+    QFETCH(QString, control);
+    QFETCH(int, items);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    QAccessibleInterface *accessible = accessibleControl(window, control);
+    QVERIFY(accessible);
+    QTEST(accessible->role(), "role");
+    QTEST(accessible->text(QAccessible::Name), "name");
+    compareListItems(accessible, items);
+    window->unload();
+}
+
 void TestReference::seriesRows_data()
 {
     QTest::addColumn<bool>("right");
@@ -960,6 +1088,48 @@ void TestReference::seriesClickOnPictureDoesNothingAndOkCloses()
     QVERIFY(!window->isLoaded());
     QTRY_VERIFY(watch.isNull());
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestReference::seriesScreenReaderNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("left chart") << u"Picture1"_s << QAccessible::Graphic << u"Spannungsreihe, erster Teil"_s << 18
+                                << chartLines(reference::leftChart()) << u"Li⁺ + e⁻ ⇔ Li(s): -3,04 V"_s;
+    QTest::newRow("right chart") << u"Picture2"_s << QAccessible::Graphic << u"Spannungsreihe, zweiter Teil"_s << 19
+                                 << chartLines(reference::rightChart()) << u"F₂(g) + 2e⁻ ⇔ 2F⁻: 2,87 V"_s;
+    QTest::newRow("title") << u"Label1"_s << QAccessible::StaticText
+                           << u"Elektrochemische Spannungsreihe, Standardpotentiale"_s << 0 << QStringList()
+                           << QString();
+    QTest::newRow("left heading") << u"Label2(0)"_s << QAccessible::StaticText << u"E° in V"_s << 0 << QStringList()
+                                  << QString();
+    QTest::newRow("right heading") << u"Label2(1)"_s << QAccessible::StaticText << u"E° in V"_s << 0 << QStringList()
+                                   << QString();
+    QTest::newRow("OK button") << u"Command1"_s << QAccessible::Button << u"OK"_s << 0 << QStringList() << QString();
+}
+
+void TestReference::seriesScreenReaderNames()
+{
+    // A screen reader learns each control's role and name, and reads each chart as text, one line per row.
+    QFETCH(QString, control);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, sample);
+    auto *window = openWindow<reference::SeriesWindow>();
+    QAccessibleInterface *accessible = accessibleControl(window, control);
+    QVERIFY(accessible);
+    QTEST(accessible->text(QAccessible::Name), "name");
+    const QString description = accessible->text(QAccessible::Description);
+    const QStringList read = description.isEmpty() ? QStringList() : description.split(u'\n');
+    QTEST(int(read.size()), "rows");
+    QCOMPARE(read, lines);
+    if (!sample.isEmpty())
+        QVERIFY(read.contains(sample));
+    QTEST(accessible->role(), "role");
+    window->unload();
 }
 
 QTEST_MAIN(TestReference)

@@ -1,0 +1,244 @@
+#include "aboutwindow.h"
+#include "compoundbrowser.h"
+#include "datasheetwindow.h"
+#include "elementcatalogue.h"
+#include "fonts.h"
+#include "glossarywindow.h"
+#include "helpwindow.h"
+#include "mainwindow.h"
+#include "phrasewindow.h"
+#include "serieswindow.h"
+#include "splashwindow.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Twips of a description in device-independent pixels: 15 to the pixel, halves away from zero. Worked out here
+// rather than taken from ui/, so that a conversion that let the screen's density in would show.
+int pixels(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+QRect designBox(const ui::Control &control)
+{
+    return QRect(pixels(control.left), pixels(control.top), pixels(control.width), pixels(control.height));
+}
+
+QString describe(const QRect &r)
+{
+    return u"(%1, %2, %3, %4)"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Opens the window of that name modally, as the program does, without waiting for it to be unloaded.
+ui::Form *openWindow(const QString &which)
+{
+    ui::Form *window = nullptr;
+    if (which == u"splash") {
+        window = new app::SplashWindow([] {});
+    } else if (which == u"periodic table") {
+        window = new app::MainWindow;
+    } else if (which == u"data sheet") {
+        elements::fillElementCatalogue();
+        elements::selectElement(26);
+        window = new elements::DataSheetWindow;
+    } else if (which == u"compound browser") {
+        window = new compounds::CompoundBrowser;
+    } else if (which == u"glossary") {
+        window = new reference::GlossaryWindow;
+    } else if (which == u"help") {
+        window = new reference::HelpWindow;
+    } else if (which == u"hazard phrases") {
+        window = new reference::PhraseWindow(reference::PhraseList::Hazard);
+    } else if (which == u"safety phrases") {
+        window = new reference::PhraseWindow(reference::PhraseList::Safety);
+    } else if (which == u"series") {
+        window = new reference::SeriesWindow;
+    } else if (which == u"about") {
+        window = new about::AboutWindow;
+    } else {
+        qFatal("no window of that name");
+    }
+    window->open();
+    // The splash hands over after two seconds; it stays open for the checks.
+    if (auto *timer = window->findChild<QTimer *>(u"Timer1"_s))
+        timer->stop();
+    return window;
+}
+
+// Dark pixels with no dark neighbour on either side across or on either side along the column: strokes one device
+// pixel thin. Enlarging a picture to twice its size turns every pixel into a 2 by 2 block and leaves none.
+int thinStrokePixels(const QImage &image)
+{
+    auto dark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+    };
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (dark(x, y) && ((!dark(x - 1, y) && !dark(x + 1, y)) || (!dark(x, y - 1) && !dark(x, y + 1))))
+                ++count;
+        }
+    }
+    return count;
+}
+
+// The rightmost column holding anything but the background, -1 for none.
+int rightmostInk(const QImage &image, QRgb background)
+{
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = rightmost + 1; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                rightmost = x;
+        }
+    }
+    return rightmost;
+}
+
+} // namespace
+
+class TestScaling : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ui::registerFonts();
+        QCOMPARE(qApp->devicePixelRatio(), 2.0); // QT_SCALE_FACTOR=2 comes from the test's environment
+    }
+    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void cleanup()
+    {
+        // A failed check may leave its window open; it must not block the next test.
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
+                form->unload();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void everyWindowKeepsItsLayoutAtDoubleDensity_data();
+    void everyWindowKeepsItsLayoutAtDoubleDensity();
+    void chartInkIsDrawnAtDeviceResolution_data();
+    void chartInkIsDrawnAtDeviceResolution();
+    void aboutBeakerUsesItsDoubleDensityDrawing();
+};
+
+void TestScaling::everyWindowKeepsItsLayoutAtDoubleDensity_data()
+{
+    // One control of each window with its place worked out by hand from the description's twips.
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("splash") << u"splash"_s << u"Image1"_s << QRect(0, 56, 200, 181);
+    QTest::newRow("periodic table") << u"periodic table"_s << u"fe"_s << QRect(288, 224, 33, 33);
+    QTest::newRow("data sheet") << u"data sheet"_s << u"Text"_s << QRect(8, 248, 561, 201);
+    QTest::newRow("compound browser") << u"compound browser"_s << u"lb_verb(1)"_s << QRect(208, 64, 121, 277);
+    QTest::newRow("glossary") << u"glossary"_s << u"Text"_s << QRect(216, 96, 369, 289);
+    QTest::newRow("help") << u"help"_s << u"Text1"_s << QRect(192, 32, 241, 209);
+    QTest::newRow("hazard phrases") << u"hazard phrases"_s << u"leave"_s << QRect(448, 392, 137, 25);
+    QTest::newRow("safety phrases") << u"safety phrases"_s << u"List1"_s << QRect(8, 16, 753, 368);
+    QTest::newRow("series") << u"series"_s << u"Picture2"_s << QRect(400, 56, 385, 369);
+    QTest::newRow("about") << u"about"_s << u"picIcon"_s << QRect(16, 16, 36, 49);
+}
+
+void TestScaling::everyWindowKeepsItsLayoutAtDoubleDensity()
+{
+    // At 200 % a window has device pixel ratio 2, every control stands where it stands at 100 % in
+    // device-independent pixels, and a grab of the window has twice its logical size in device pixels.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    ui::Form *form = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->devicePixelRatio(), 2.0);
+    QCOMPARE(form->windowHandle()->devicePixelRatio(), 2.0);
+
+    auto *known = form->findChild<QWidget *>(control);
+    QVERIFY(known);
+    QTEST(known->geometry(), "place");
+
+    const ui::Window &description = form->description();
+    QCOMPARE(form->client()->size(), QSize(pixels(description.clientWidth), pixels(description.clientHeight)));
+    for (const ui::Control &c : description.controls) {
+        if (c.kind == ui::Kind::Line || c.kind == ui::Kind::Timer)
+            continue;
+        const QString name = ui::controlName(c.name, c.index);
+        auto *widget = form->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        const QRect box = designBox(c);
+        const QRect actual = widget->geometry();
+        const QString where = name + u": "_s + describe(actual) + u", described "_s + describe(box);
+        if (c.kind != ui::Kind::Label || (c.flags & ui::WordWrap)) {
+            QVERIFY2(actual == box, qPrintable(where));
+        } else {
+            // A label may widen to its caption and move sideways, by its alignment or clear of its caption
+            // label; its row stays.
+            QVERIFY2(actual.top() == box.top(), qPrintable(where));
+            if (!(c.flags & ui::AutoSize))
+                QVERIFY2(actual.height() == box.height() && actual.width() >= box.width(), qPrintable(where));
+        }
+    }
+
+    const QPixmap shot = form->grab();
+    QCOMPARE(shot.devicePixelRatio(), 2.0);
+    QCOMPARE(shot.size(), form->size() * 2);
+    QCOMPARE(shot.deviceIndependentSize(), QSizeF(form->size()));
+    form->unload();
+}
+
+void TestScaling::chartInkIsDrawnAtDeviceResolution_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("left chart") << u"Picture1"_s;
+    QTest::newRow("right chart") << u"Picture2"_s;
+}
+
+void TestScaling::chartInkIsDrawnAtDeviceResolution()
+{
+    // In a grab of the series window at 200 % the chart has strokes one device pixel thin, which an enlarged
+    // 100 % picture cannot have, and its values end where they end at 100 %, 365 to 372 pixels into the picture.
+    QFETCH(QString, picture);
+    ui::Form *form = openWindow(u"series"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto *box = form->control<ui::PictureBox>(picture.toStdU16String());
+    const QImage shot = form->grab().toImage();
+    const QRect logical(box->mapTo(form, QPoint(0, 0)), box->size());
+    const QImage chart = shot.copy(QRect(logical.topLeft() * 2, logical.size() * 2));
+    const QRgb background = box->palette().color(box->backgroundRole()).rgb();
+    QCOMPARE(chart.pixel(0, 0), background);
+    QCOMPARE_GT(thinStrokePixels(chart), 0);
+
+    const int rightmost = rightmostInk(chart, background);
+    QCOMPARE_GE(rightmost, 2 * 365);
+    QCOMPARE_LE(rightmost, 2 * 372 + 1);
+    form->unload();
+}
+
+void TestScaling::aboutBeakerUsesItsDoubleDensityDrawing()
+{
+    // At 200 % the about window shows the beaker's double-density drawing at its logical size, not the
+    // 100 % drawing enlarged.
+    ui::Form *form = openWindow(u"about"_s);
+    const QPixmap shown = form->control<QLabel>(u"picIcon")->pixmap();
+    const QImage single(u":/about/beaker.png"_s);
+    const QImage doubled(u":/about/beaker@2x.png"_s);
+    QVERIFY(!single.isNull() && !doubled.isNull());
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    QCOMPARE(shown.size(), single.size() * 2);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(single.size()));
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), doubled.convertToFormat(QImage::Format_ARGB32));
+    form->unload();
+}
+
+QTEST_MAIN(TestScaling)
+#include "tst_scaling.moc"
