@@ -100,7 +100,7 @@ struct Window
     Colour backColour = noColour;
     Border border = Border::Sizable;
     TitleBox boxes = BothBoxes;
-    bool taskbar = true;
+    bool taskbar = true; // honoured for frameless windows; a dialog's entry is the window manager's choice
     Placement placement = Placement::SystemDefault;
     int left = 0; // twips from the screen's top-left, for Placement::Manual
     int top = 0;

@@ -161,8 +161,8 @@ void Form::build()
     Qt::WindowFlags flags;
     switch (m_description.border) {
     case Border::None:
-        // A tool window keeps out of the task bar and still takes the keyboard.
-        flags = Qt::Tool | Qt::FramelessWindowHint;
+        // A frameless tool window keeps out of the task bar and still takes the keyboard.
+        flags = (m_description.taskbar ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint;
         break;
     case Border::FixedDialog:
         flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
