@@ -1,5 +1,6 @@
 #include "aboutwindow.h"
 #include "fonts.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -27,16 +28,8 @@ class TestAbout : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
-    void cleanup()
-    {
-        // A failed check may leave the window open; it must not block the next test.
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
-                form->unload();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void titleAndVersionAreSetAtLoad();
     void versionText_data();

@@ -3,6 +3,7 @@
 #include "fonts.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -78,7 +79,7 @@ class TestApp : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void init() { testsupport::failOnWarnings(); }
 
     void splashLoadFillsCatalogueAndWritesVersion();
     void splashHandsOverOnce_data();

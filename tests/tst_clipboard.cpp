@@ -4,6 +4,7 @@
 #include "elementcatalogue.h"
 #include "fonts.h"
 #include "glossarywindow.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -17,33 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString otherOwnersText = u"Text eines anderen Programms"_s;
-
-// Another program that takes the clipboard back whenever this one writes to it, as a clipboard manager
-// that refuses foreign data does: the copy does not arrive, and reading back finds the other owner's text.
-class ClipboardTaker : public QObject
-{
-public:
-    ClipboardTaker()
-    {
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardTaker::takeOver);
-        takeOver();
-    }
-
-private:
-    void takeOver()
-    {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (m_taking || clipboard->text() == otherOwnersText)
-            return;
-        m_taking = true;
-        clipboard->setText(otherOwnersText);
-        m_taking = false;
-    }
-
-    bool m_taking = false;
-};
 
 // Records and confirms every message box that opens while it lives.
 class MessageWatch : public QObject
@@ -119,7 +93,7 @@ class TestClipboard : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void init() { testsupport::failOnWarnings(); }
 
     void putOnClipboardTellsWhetherTheTextArrived();
     void copyThatDoesNotArriveIsNotConfirmed_data();
@@ -133,10 +107,10 @@ void TestClipboard::putOnClipboardTellsWhetherTheTextArrived()
     QVERIFY(ui::putOnClipboard(text));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
     {
-        ClipboardTaker taker;
+        testsupport::ClipboardTaker taker;
         QVERIFY(!ui::putOnClipboard(text));
-        QCOMPARE(QGuiApplication::clipboard()->text(), otherOwnersText);
-        QVERIFY(!ui::putOnClipboard(otherOwnersText + u'.'));
+        QCOMPARE(QGuiApplication::clipboard()->text(), testsupport::otherOwnersText);
+        QVERIFY(!ui::putOnClipboard(testsupport::otherOwnersText + u'.'));
     }
     QVERIFY(ui::putOnClipboard(text));
     QCOMPARE(QGuiApplication::clipboard()->text(), text);
@@ -167,11 +141,11 @@ void TestClipboard::copyThatDoesNotArriveIsNotConfirmed()
 
     MessageWatch watch;
     {
-        ClipboardTaker taker;
+        testsupport::ClipboardTaker taker;
         // A confirmation would open inside the click, in the message box's own event loop.
         QTest::mouseClick(opened.copyButton, Qt::LeftButton);
         QCOMPARE(watch.messages, QStringList());
-        QCOMPARE(QGuiApplication::clipboard()->text(), otherOwnersText);
+        QCOMPARE(QGuiApplication::clipboard()->text(), testsupport::otherOwnersText);
         QVERIFY(opened.window);
         QVERIFY(opened.window->isLoaded());
         QVERIFY(opened.window->isVisible());

@@ -2,6 +2,7 @@
 #include "compoundbrowser.h"
 #include "compoundcatalogue.h"
 #include "fonts.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -174,7 +175,7 @@ class TestCompounds : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void init() { testsupport::failOnWarnings(); }
     void cleanup()
     {
         if (m_browser)

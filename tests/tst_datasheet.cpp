@@ -2,6 +2,7 @@
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
 #include "fonts.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -60,7 +61,7 @@ private Q_SLOTS:
         ui::registerFonts();
         elements::fillElementCatalogue();
     }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void init() { testsupport::failOnWarnings(); }
 
     void loadShowsTheRecordAsStored_data();
     void loadShowsTheRecordAsStored();

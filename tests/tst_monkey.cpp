@@ -6,6 +6,7 @@
 #include "form.h"
 #include "mainwindow.h"
 #include "program.h"
+#include "testsupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -48,32 +49,6 @@ constexpr int windDownSteps = 200;
 constexpr int doubleClickGap = 5000;
 // Failure messages carry this many of the last events.
 constexpr qsizetype trailLength = 25;
-
-const QString otherOwnersText = u"Text eines anderen Programms"_s;
-
-// Another program that takes the clipboard back whenever this one writes to it: a copy does not arrive.
-class ClipboardTaker : public QObject
-{
-public:
-    ClipboardTaker()
-    {
-        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardTaker::takeOver);
-        takeOver();
-    }
-
-private:
-    void takeOver()
-    {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (m_taking || clipboard->text() == otherOwnersText)
-            return;
-        m_taking = true;
-        clipboard->setText(otherOwnersText);
-        m_taking = false;
-    }
-
-    bool m_taking = false;
-};
 
 // Watches from a second thread that the monkey's events keep coming back. An event that never returns
 // stops the GUI thread, so nothing there could report it: the watchdog prints the seed and the last
@@ -612,7 +587,7 @@ private:
         if (qobject_cast<QMessageBox *>(top))
             return pressKey(top);
         note(u"another program takes the clipboard"_s);
-        m_taker = new ClipboardTaker;
+        m_taker = new testsupport::ClipboardTaker;
         m_taker->setParent(this);
     }
 
@@ -705,7 +680,7 @@ private:
     QString m_failure;
     QString m_expectedTitle;
     QString m_seenTitle;
-    QPointer<ClipboardTaker> m_taker;
+    QPointer<testsupport::ClipboardTaker> m_taker;
     Watchdog m_watchdog;
 };
 
@@ -716,7 +691,7 @@ class TestMonkey : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
+    void init() { testsupport::failOnWarnings(); }
 
     void personLikeInput_data();
     void personLikeInput();

@@ -4,6 +4,7 @@
 #include "helpwindow.h"
 #include "phrasewindow.h"
 #include "serieswindow.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -231,16 +232,8 @@ class TestReference : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
-    void cleanup()
-    {
-        // A failed check may leave its window open; it must not block the next test.
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
-                form->unload();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void glossaryOpensWithSortedTermsAndNothingChosen();
     void glossaryTellingEntries_data();

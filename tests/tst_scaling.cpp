@@ -9,6 +9,7 @@
 #include "phrasewindow.h"
 #include "serieswindow.h"
 #include "splashwindow.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -116,16 +117,8 @@ private Q_SLOTS:
         ui::registerFonts();
         QCOMPARE(qApp->devicePixelRatio(), 2.0); // QT_SCALE_FACTOR=2 comes from the test's environment
     }
-    void init() { QTest::failOnWarning(QRegularExpression(u"^(?!This plugin does not support).*"_s)); }
-    void cleanup()
-    {
-        // A failed check may leave its window open; it must not block the next test.
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
-                form->unload();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void everyWindowKeepsItsLayoutAtDoubleDensity_data();
     void everyWindowKeepsItsLayoutAtDoubleDensity();

@@ -1,0 +1,57 @@
+#pragma once
+
+// Pieces the window tests share.
+
+#include "form.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace testsupport {
+
+// Any warning from Qt fails the test, but for the offscreen platform's notes on what it cannot do.
+inline void failOnWarnings()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support).*")));
+}
+
+// A failed check may leave its window open; it must not block the next test.
+inline void unloadEveryWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *form = qobject_cast<ui::Form *>(widget); form && form->isLoaded())
+            form->unload();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+inline const QString otherOwnersText = QStringLiteral("Text eines anderen Programms");
+
+// Another program that takes the clipboard back whenever this one writes to it, as a clipboard manager
+// that refuses foreign data does: the copy does not arrive, and reading back finds the other owner's text.
+class ClipboardTaker : public QObject
+{
+public:
+    ClipboardTaker()
+    {
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &ClipboardTaker::takeOver);
+        takeOver();
+    }
+
+private:
+    void takeOver()
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (m_taking || clipboard->text() == otherOwnersText)
+            return;
+        m_taking = true;
+        clipboard->setText(otherOwnersText);
+        m_taking = false;
+    }
+
+    bool m_taking = false;
+};
+
+} // namespace testsupport
