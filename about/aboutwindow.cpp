@@ -1,6 +1,7 @@
 #include "aboutwindow.h"
 
 #include "appinfo.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QPushButton>
@@ -88,11 +89,6 @@ constexpr ui::Window windowDescription{
 
 } // namespace
 
-QString versionText(int major, int minor, int revision)
-{
-    return u"Version "_s + QString::number(major) + u'.' + QString::number(minor) + u'.' + QString::number(revision);
-}
-
 AboutWindow::AboutWindow()
     : ui::Form(windowDescription)
 {
@@ -101,10 +97,11 @@ AboutWindow::AboutWindow()
 
 void AboutWindow::load()
 {
-    const QString title = QString::fromUtf16(ui::appinfo::title.data(), qsizetype(ui::appinfo::title.size()));
+    const QString title = ui::toQString(ui::appinfo::title);
     setWindowTitle(title);
     control<ui::Label>(u"lblVersion")
-        ->setCaption(versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
+        ->setCaption(
+            ui::versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
     control<ui::Label>(u"lblTitle")->setCaption(title);
 }
 

@@ -18,7 +18,4 @@ private:
     void cmdOK_Click();
 };
 
-// "Version " and the three version numbers, each in decimal without leading zeros.
-QString versionText(int major, int minor, int revision);
-
 } // namespace about

@@ -8,6 +8,7 @@
 #include "helpwindow.h"
 #include "phrasewindow.h"
 #include "serieswindow.h"
+#include "text.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -377,9 +378,8 @@ MainWindow::MainWindow(WindowOpeners openers)
         m_elementButtons->addButton(widget, button.atomicNumber);
         // A screen reader hears the element's name, its symbol and its atomic number.
         const elements::ElementRecord &record = elements::elementData()[size_t(button.atomicNumber - 1)];
-        widget->setAccessibleName(QString::fromUtf16(record.name.data(), qsizetype(record.name.size())) + u", "_s +
-                                  widget->text().remove(u'*') + u", Ordnungszahl "_s +
-                                  QString::number(button.atomicNumber));
+        widget->setAccessibleName(ui::toQString(record.name) + u", "_s + widget->text().remove(u'*') +
+                                  u", Ordnungszahl "_s + QString::number(button.atomicNumber));
         widget->installEventFilter(this);
     }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);
@@ -399,14 +399,13 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         auto *button = qobject_cast<QAbstractButton *>(watched);
-        if (button && m_elementButtons->id(button) > 0 && key->modifiers() == Qt::NoModifier) {
-            if (QAbstractButton *next = neighbour(button, Qt::Key(key->key()))) {
+        const bool arrow = key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up ||
+                           key->key() == Qt::Key_Down;
+        if (arrow && button && m_elementButtons->id(button) > 0 && key->modifiers() == Qt::NoModifier) {
+            // At the edge of the table there is no neighbour and the focus stays.
+            if (QAbstractButton *next = neighbour(button, Qt::Key(key->key())))
                 next->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            if (key->key() == Qt::Key_Left || key->key() == Qt::Key_Right || key->key() == Qt::Key_Up ||
-                key->key() == Qt::Key_Down)
-                return true; // at the edge of the table the focus stays
+            return true;
         }
     }
     return ui::Form::eventFilter(watched, event);
@@ -466,7 +465,7 @@ void MainWindow::mnuend_Click()
     unload();
 }
 
-void MainWindow::open(const WindowOpener &opener)
+void MainWindow::runCommand(const WindowOpener &opener)
 {
     // The menu bar lets go of the command before the modal window takes over, so that the command does not
     // stay highlighted while the window is open.
@@ -477,37 +476,37 @@ void MainWindow::open(const WindowOpener &opener)
 
 void MainWindow::mnu_s_Click()
 {
-    open(m_openers.safetyPhrases);
+    runCommand(m_openers.safetyPhrases);
 }
 
 void MainWindow::mnu_r_Click()
 {
-    open(m_openers.hazardPhrases);
+    runCommand(m_openers.hazardPhrases);
 }
 
 void MainWindow::mnuSpannung_Click()
 {
-    open(m_openers.electrochemicalSeries);
+    runCommand(m_openers.electrochemicalSeries);
 }
 
 void MainWindow::mnueTexte_Click()
 {
-    open(m_openers.glossary);
+    runCommand(m_openers.glossary);
 }
 
 void MainWindow::mnuverbind_Click()
 {
-    open(m_openers.compounds);
+    runCommand(m_openers.compounds);
 }
 
 void MainWindow::mnuhelp_Click()
 {
-    open(m_openers.help);
+    runCommand(m_openers.help);
 }
 
 void MainWindow::mnuinfo_Click()
 {
-    open(m_openers.about);
+    runCommand(m_openers.about);
 }
 
 } // namespace app

@@ -44,7 +44,7 @@ private:
     QAbstractButton *neighbour(QAbstractButton *from, Qt::Key key) const;
 
     void showElement(int atomicNumber);
-    void open(const WindowOpener &opener);
+    void runCommand(const WindowOpener &opener);
     void mnuend_Click();
     void mnu_s_Click();
     void mnu_r_Click();

@@ -2,6 +2,7 @@
 
 #include "appinfo.h"
 #include "elementcatalogue.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QTimer>
@@ -125,8 +126,8 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
 void SplashWindow::load()
 {
     control<ui::Label>(u"lblVersion")
-        ->setCaption(u"Version "_s + QString::number(ui::appinfo::versionMajor) + u'.' +
-                     QString::number(ui::appinfo::versionMinor) + u'.' + QString::number(ui::appinfo::versionRevision));
+        ->setCaption(
+            ui::versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
     elements::fillElementCatalogue();
 }
 

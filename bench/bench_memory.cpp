@@ -9,10 +9,11 @@
 // window adds entries that are never given back.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_memory [rounds] [--each] [--qt-pixmap-cache]
 #include "aboutwindow.h"
+#include "appearance.h"
+#include "benchsupport.h"
 #include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "appearance.h"
 #include "fonts.h"
 #include "glossarywindow.h"
 #include "helpwindow.h"
@@ -24,7 +25,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyle>
@@ -41,45 +41,7 @@
 
 namespace {
 
-// A field of /proc/self/status in KiB ("VmRSS", "VmHWM"); -1 when it cannot be read.
-long statusKiB(const char *key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-PaintCounter *counter;
-
-// Lets the event loop run until something has been painted (at most a second, so a window that paints
-// nothing cannot hang the run).
-void waitForPaint(int paintsBefore)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (counter->paints == paintsBefore && clock.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-}
+benchsupport::PaintCounter *counter;
 
 constexpr int dataSheets = 5;
 
@@ -96,7 +58,7 @@ void openUseClose(const Opening &opening)
     const int before = counter->paints;
     ui::Form *form = opening.create();
     form->open();
-    waitForPaint(before);
+    benchsupport::waitForPaint(*counter, before);
     if (opening.use)
         opening.use(form);
     form->unload();
@@ -122,7 +84,7 @@ std::vector<Opening> everyWindow()
                                 formulas->setCurrentItem(items.first());
                             const int before = counter->paints;
                             form->update();
-                            waitForPaint(before);
+                            benchsupport::waitForPaint(*counter, before);
                         }});
     openings.push_back({"glossary", [] {
                             return new reference::GlossaryWindow;
@@ -187,7 +149,7 @@ int main(int argc, char *argv[])
     ui::applyAppearance();
     if (qtPixmapCache)
         QPixmapCache::setCacheLimit(10240); // Qt's default
-    PaintCounter paints;
+    benchsupport::PaintCounter paints;
     counter = &paints;
     application.installEventFilter(&paints);
 
@@ -199,7 +161,7 @@ int main(int argc, char *argv[])
     });
     int before = paints.paints;
     splash->showModeless();
-    waitForPaint(before);
+    benchsupport::waitForPaint(*counter, before);
     before = paints.paints;
     splash->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(0);
     QElapsedTimer clock;
@@ -211,14 +173,14 @@ int main(int argc, char *argv[])
         return 1;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const long mainRss = statusKiB("VmRSS");
-    const long mainPeak = statusKiB("VmHWM");
+    const long mainRss = benchsupport::statusKiB("VmRSS");
+    const long mainPeak = benchsupport::statusKiB("VmHWM");
 
     const std::vector<Opening> openings = everyWindow();
     for (const Opening &opening : openings)
         openUseClose(opening);
-    const long onceRss = statusKiB("VmRSS");
-    const long oncePeak = statusKiB("VmHWM");
+    const long onceRss = benchsupport::statusKiB("VmRSS");
+    const long oncePeak = benchsupport::statusKiB("VmHWM");
 
     std::printf("Resident memory, offscreen platform (%d windows a round: %d data sheets and every other window)%s\n",
                 int(openings.size()), dataSheets, qtPixmapCache ? ", Qt's pixmap cache on" : "");
@@ -234,20 +196,21 @@ int main(int argc, char *argv[])
         for (const Opening &opening : openings)
             openUseClose(opening);
         if (round == warmUp) {
-            atWarmUp = statusKiB("VmRSS");
+            atWarmUp = benchsupport::statusKiB("VmRSS");
             heapAtWarmUp = heapInUseKiB();
         }
         if (round % 100 == 0) {
             std::fprintf(stderr, "round %5d  resident %8ld KiB  peak %8ld KiB  heap in use %8ld KiB  %6.1f s\n", round,
-                         statusKiB("VmRSS"), statusKiB("VmHWM"), heapInUseKiB(), double(clock.elapsed()) / 1000);
+                         benchsupport::statusKiB("VmRSS"), benchsupport::statusKiB("VmHWM"), heapInUseKiB(),
+                         double(clock.elapsed()) / 1000);
         }
     }
-    const long atEnd = statusKiB("VmRSS");
+    const long atEnd = benchsupport::statusKiB("VmRSS");
     const std::string span = ", round " + std::to_string(warmUp) + " to " + std::to_string(rounds);
     line("growth of resident" + span, double(atEnd - atWarmUp), "KiB", "< 1024 KiB", atEnd - atWarmUp < 1024);
     line("growth of heap in use" + span, double(heapInUseKiB() - heapAtWarmUp), "KiB");
     line("after the last round: resident", mib(atEnd), "MiB");
-    line("after the last round: peak", mib(statusKiB("VmHWM")), "MiB");
+    line("after the last round: peak", mib(benchsupport::statusKiB("VmHWM")), "MiB");
     std::printf("%-56s %9d\n", "widgets alive after the last round", int(QApplication::allWidgets().size()));
     if (each) {
         std::printf("Window by window, opening %d to %d of that window alone: growth of resident / of heap in use\n",
@@ -257,12 +220,12 @@ int main(int argc, char *argv[])
             for (int i = 1; i <= rounds; ++i) {
                 openUseClose(opening);
                 if (i == warmUp) {
-                    atStart = statusKiB("VmRSS");
+                    atStart = benchsupport::statusKiB("VmRSS");
                     heapAtStart = heapInUseKiB();
                 }
             }
-            std::printf("  %-44s %8ld KiB  %8ld KiB\n", opening.name.c_str(), statusKiB("VmRSS") - atStart,
-                        heapInUseKiB() - heapAtStart);
+            std::printf("  %-44s %8ld KiB  %8ld KiB\n", opening.name.c_str(),
+                        benchsupport::statusKiB("VmRSS") - atStart, heapInUseKiB() - heapAtStart);
         }
     }
     mainWindow->unload();

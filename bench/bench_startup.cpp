@@ -1,10 +1,10 @@
 // Start-up figures of the real program: the time from the launch (given by the caller in nanoseconds since
 // the epoch, taken just before exec) to the first paint of the splash window and of the periodic table
 // window, and the peak resident memory once the periodic table window is up.
+#include "benchsupport.h"
 #include "program.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,25 +20,12 @@ qint64 nowNs()
     return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-long peakResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
 class PaintWatch : public QObject
 {
 public:
     explicit PaintWatch(qint64 launchNs)
         : m_launch(launchNs)
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -48,14 +35,15 @@ protected:
             if (window == QLatin1String("frmSplash") && m_splashMs < 0) {
                 m_splashMs = double(nowNs() - m_launch) / 1e6;
                 // Hand over at once: the figures of interest do not include the two-second wait.
-                QTimer::singleShot(0, static_cast<QWidget *>(watched)->window(), [w = static_cast<QWidget *>(watched)->window()] {
-                    w->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(0);
-                });
+                QTimer::singleShot(0, static_cast<QWidget *>(watched)->window(),
+                                   [w = static_cast<QWidget *>(watched)->window()] {
+                                       w->findChild<QTimer *>(QStringLiteral("Timer1"))->setInterval(0);
+                                   });
             } else if (window == QLatin1String("mainForm") && m_mainMs < 0) {
                 m_mainMs = double(nowNs() - m_launch) / 1e6;
                 QTimer::singleShot(50, qApp, [this] {
                     std::printf("splash_painted_ms %.1f\nmain_painted_ms %.1f\npeak_rss_kib %ld\n", m_splashMs,
-                                m_mainMs, peakResidentKiB());
+                                m_mainMs, benchsupport::statusKiB("VmHWM"));
                     std::fflush(stdout);
                     std::_Exit(0);
                 });

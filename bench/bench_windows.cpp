@@ -1,10 +1,11 @@
 // Opening figures of every window on the offscreen platform: create, load and first paint, median over
 // many openings; for the compound browser also one pick. Run: QT_QPA_PLATFORM=offscreen bench/bench_windows
 #include "aboutwindow.h"
+#include "appearance.h"
+#include "benchsupport.h"
 #include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "appearance.h"
 #include "glossarywindow.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
@@ -24,21 +25,7 @@
 
 namespace {
 
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-PaintCounter *counter;
+benchsupport::PaintCounter *counter;
 
 // Milliseconds from creating the window to the end of its first paint.
 double openAndPaint(const std::function<ui::Form *()> &create)
@@ -48,8 +35,7 @@ double openAndPaint(const std::function<ui::Form *()> &create)
     clock.start();
     ui::Form *form = create();
     form->open();
-    while (counter->paints == before)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    benchsupport::waitForPaint(*counter, before);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
     form->unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -79,7 +65,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     ui::applyAppearance();
-    PaintCounter paints;
+    benchsupport::PaintCounter paints;
     counter = &paints;
     application.installEventFilter(&paints);
     elements::fillElementCatalogue();

@@ -153,15 +153,23 @@ void DataSheetWindow::load()
 QString DataSheetWindow::copyText() const
 {
     const ElementRecord &element = currentElement();
-    const QString crlf = u"\r\n"_s;
-    // The electron configuration gets a line of its own after the atomic number, labelled like the others.
-    return u"Element Info: "_s + ui::toQString(element.name) + crlf + u"Symbol: "_s + ui::toQString(element.symbol) +
-           crlf + u"Elektronegativität: "_s + ui::toQString(element.electronegativity) + crlf + u"Atommasse in u: "_s +
-           ui::toQString(element.atomicMass) + crlf + u"Schmelztemperatur: "_s + ui::toQString(element.meltingPoint) +
-           degrees + crlf + u"Siedetemperatur: "_s + ui::toQString(element.boilingPoint) + degrees + crlf +
-           u"Dichte in g*cm^-3 bei 25 °C: "_s + ui::toQString(element.density) + crlf + u"Ordnungszahl: "_s +
-           ui::toQString(element.atomicNumber) + crlf + u"Elektronenkonfiguration: "_s +
-           ui::toQString(element.electronConfiguration) + crlf + crlf + crlf + control<ui::TextBox>(u"Text")->text();
+    // The labels differ from the window's captions. The electron configuration gets a line of its own after
+    // the atomic number, labelled like the others.
+    const std::pair<QString, QString> lines[] = {
+        {u"Element Info: "_s, ui::toQString(element.name)},
+        {u"Symbol: "_s, ui::toQString(element.symbol)},
+        {u"Elektronegativität: "_s, ui::toQString(element.electronegativity)},
+        {u"Atommasse in u: "_s, ui::toQString(element.atomicMass)},
+        {u"Schmelztemperatur: "_s, ui::toQString(element.meltingPoint) + degrees},
+        {u"Siedetemperatur: "_s, ui::toQString(element.boilingPoint) + degrees},
+        {u"Dichte in g*cm^-3 bei 25 °C: "_s, ui::toQString(element.density)},
+        {u"Ordnungszahl: "_s, ui::toQString(element.atomicNumber)},
+        {u"Elektronenkonfiguration: "_s, ui::toQString(element.electronConfiguration)},
+    };
+    QString text;
+    for (const auto &[label, value] : lines)
+        text += label + value + u"\r\n"_s;
+    return text + u"\r\n\r\n"_s + control<ui::TextBox>(u"Text")->text();
 }
 
 void DataSheetWindow::cmd_druck_Click()

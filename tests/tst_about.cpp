@@ -1,6 +1,7 @@
 #include "aboutwindow.h"
 #include "fonts.h"
 #include "testsupport.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -70,7 +71,7 @@ void TestAbout::versionText()
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, revision);
-    QTEST(about::versionText(major, minor, revision), "text");
+    QTEST(ui::versionText(major, minor, revision), "text");
 }
 
 void TestAbout::closes_data()

@@ -1,6 +1,7 @@
 #include "clipboard.h"
 
 #include "appinfo.h"
+#include "text.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,8 +24,7 @@ bool putOnClipboard(const QString &text)
 
 void showMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf16(appinfo::title.data(), qsizetype(appinfo::title.size())),
-                    text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, toQString(appinfo::title), text, QMessageBox::Ok);
     box.setObjectName(QStringLiteral("message"));
     box.exec();
 }

@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -286,11 +285,9 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         widget = list;
         break;
     }
-    case Kind::Line: {
-        auto *line = new Line(control, parent);
-        Q_UNUSED(line);
+    case Kind::Line:
+        new Line(control, parent); // owned and painted by the client area
         return nullptr;
-    }
     case Kind::PictureBox: {
         auto *box = new PictureBox(parent);
         setColour(box, QPalette::Window, control.backColour);
@@ -331,7 +328,7 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         control.kind == Kind::Image || control.kind == Kind::Frame)
         widget->setFocusPolicy(Qt::NoFocus);
     else
-        m_tabOrder.append(widget);
+        m_tabOrder.append({control.tabIndex, widget});
     if (m_description.keyPreview)
         widget->installEventFilter(this);
     return widget;
@@ -339,17 +336,10 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
 
 void Form::applyTabOrder()
 {
-    auto tabIndexOf = [this](QWidget *widget) {
-        for (const Control &control : m_description.controls) {
-            if (controlName(control.name, control.index) == widget->objectName())
-                return control.tabIndex;
-        }
-        return -1;
-    };
     std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(),
-                     [&](QWidget *a, QWidget *b) { return tabIndexOf(a) < tabIndexOf(b); });
+                     [](const TabStop &a, const TabStop &b) { return a.first < b.first; });
     for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
-        QWidget::setTabOrder(m_tabOrder.at(i - 1), m_tabOrder.at(i));
+        QWidget::setTabOrder(m_tabOrder.at(i - 1).second, m_tabOrder.at(i).second);
 }
 
 void Form::place(QWidget *owner)
@@ -396,7 +386,7 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     show();
     activateWindow();
     if (!m_tabOrder.isEmpty())
-        m_tabOrder.first()->setFocus(Qt::OtherFocusReason);
+        m_tabOrder.first().second->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::showModeless()
@@ -423,8 +413,7 @@ void Form::showModal()
         return;
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
-    if (m_loaded)
-        loop.exec(QEventLoop::DialogExec);
+    loop.exec(QEventLoop::DialogExec);
 }
 
 void Form::unload()

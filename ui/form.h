@@ -135,7 +135,8 @@ private:
     QMenuBar *m_menuBar = nullptr;
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
-    QList<QWidget *> m_tabOrder;
+    using TabStop = std::pair<int, QWidget *>; // tab index and control
+    QList<TabStop> m_tabOrder;
     QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
 };

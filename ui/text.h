@@ -12,4 +12,11 @@ inline QString toQString(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
+// "Version " and the three numbers, each in decimal without leading zeros: "Version 1.3.0".
+inline QString versionText(int major, int minor, int revision)
+{
+    return QStringLiteral("Version ") + QString::number(major) + u'.' + QString::number(minor) + u'.' +
+           QString::number(revision);
+}
+
 } // namespace ui
