@@ -3,6 +3,7 @@
 #include "compoundcatalogue.h"
 #include "fonts.h"
 #include "testsupport.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -24,11 +25,6 @@ namespace {
 
 using compounds::CompoundRecord;
 
-QString str(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
-
 // One table for the read-only checks, built the way the browser builds its own.
 const compounds::CompoundTable &catalogue()
 {
@@ -43,7 +39,7 @@ const compounds::CompoundTable &catalogue()
 QString description(int slot)
 {
     const CompoundRecord &r = catalogue().slot(slot);
-    return str(r.descriptionPart1) + str(r.descriptionPart2);
+    return ui::toQString(r.descriptionPart1) + ui::toQString(r.descriptionPart2);
 }
 
 struct NamedField
@@ -300,18 +296,18 @@ void TestCompounds::catalogueRowsAsStated()
     // Every field of the records the catalogue states in full is stored exactly, character for character.
     QFETCH(int, slot);
     const CompoundRecord &r = catalogue().slot(slot);
-    QTEST(str(r.name), "name");
-    QTEST(str(r.state), "state");
-    QTEST(str(r.formula), "formula");
-    QTEST(str(r.density), "density");
-    QTEST(str(r.molarMass), "molarMass");
-    QTEST(str(r.meltingPoint), "meltingPoint");
-    QTEST(str(r.boilingPoint), "boilingPoint");
-    QTEST(str(r.formationEnthalpy), "formationEnthalpy");
-    QTEST(str(r.entropy), "entropy");
-    QTEST(str(r.formationFreeEnthalpy), "formationFreeEnthalpy");
-    QTEST(int(str(r.descriptionPart1).size()), "part1Length");
-    QTEST(int(str(r.descriptionPart2).size()), "part2Length");
+    QTEST(ui::toQString(r.name), "name");
+    QTEST(ui::toQString(r.state), "state");
+    QTEST(ui::toQString(r.formula), "formula");
+    QTEST(ui::toQString(r.density), "density");
+    QTEST(ui::toQString(r.molarMass), "molarMass");
+    QTEST(ui::toQString(r.meltingPoint), "meltingPoint");
+    QTEST(ui::toQString(r.boilingPoint), "boilingPoint");
+    QTEST(ui::toQString(r.formationEnthalpy), "formationEnthalpy");
+    QTEST(ui::toQString(r.entropy), "entropy");
+    QTEST(ui::toQString(r.formationFreeEnthalpy), "formationFreeEnthalpy");
+    QTEST(int(ui::toQString(r.descriptionPart1).size()), "part1Length");
+    QTEST(int(ui::toQString(r.descriptionPart2).size()), "part2Length");
 }
 
 void TestCompounds::missingValueCounts_data()
@@ -355,8 +351,8 @@ void TestCompounds::catalogueWideFacts()
                           Keys{126, u"2-Brompropan", u"C3H2Br"}, Keys{163, u"Methansäure (Ameisensäure)", u"HCOOH"},
                           Keys{231, u"Aluminiumchlorat", u"NH4ClO3"}, Keys{244, u"Ammoniumthiosulfat", u"(NH4)2S2O2"},
                           Keys{345, u"Quecksilber(I)-iodit", u"Hg2I2"}, Keys{371, u"Caesiumoxid", u"Cs2O"}}) {
-        QCOMPARE(str(table.slot(k.slot).name), str(k.name));
-        QCOMPARE(str(table.slot(k.slot).formula), str(k.formula));
+        QCOMPARE(ui::toQString(table.slot(k.slot).name), ui::toQString(k.name));
+        QCOMPARE(ui::toQString(table.slot(k.slot).formula), ui::toQString(k.formula));
     }
 
     QSet<QString> names;
@@ -366,11 +362,11 @@ void TestCompounds::catalogueWideFacts()
         const CompoundRecord &r = table.slot(slot);
         const QByteArray where = "slot " + QByteArray::number(slot);
         QVERIFY2(!r.name.empty() && !r.formula.empty(), where.constData());
-        names.insert(str(r.name));
-        formulas.insert(str(r.formula));
+        names.insert(ui::toQString(r.name));
+        formulas.insert(ui::toQString(r.formula));
         QVERIFY2(r.state == u"g" || r.state == u"l" || r.state == u"s" || r.state == u"-", where.constData());
         for (const NamedField &f : recordFields) {
-            const QString value = str(r.*f.field);
+            const QString value = ui::toQString(r.*f.field);
             QVERIFY2(!value.contains(u'\n') && !value.contains(u'\r'), QByteArray(where + ' ' + f.name).constData());
         }
         if (r.molarMass.find(u'.') != std::u16string_view::npos)
@@ -384,8 +380,8 @@ void TestCompounds::catalogueWideFacts()
             ++statesInFirstBlocks;
         }
     }
-    QCOMPARE(str(table.slot(183).molarMass), u"154.21"_s);
-    QCOMPARE(str(table.slot(185).molarMass), u"59.07"_s);
+    QCOMPARE(ui::toQString(table.slot(183).molarMass), u"154.21"_s);
+    QCOMPARE(ui::toQString(table.slot(185).molarMass), u"59.07"_s);
     QCOMPARE(statesInFirstBlocks, 180); // one record of each of the first two blocks has no state
     QCOMPARE(names.size(), 367);
     QCOMPARE(formulas.size(), 365);
@@ -406,16 +402,16 @@ void TestCompounds::catalogueWideFacts()
     }
     QCOMPARE(description(161), u"-"_s);
     QCOMPARE(description(197), u"-"_s);
-    QVERIFY(str(table.slot(9).descriptionPart1)
+    QVERIFY(ui::toQString(table.slot(9).descriptionPart1)
                 .endsWith(u"Beim Erhitzen wird es in Ammoniumhydrogensulfat und Ammoniak zersetzt:"_s));
-    QCOMPARE(str(table.slot(9).descriptionPart2), u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s);
-    const QString part86 = str(table.slot(86).descriptionPart2);
+    QCOMPARE(ui::toQString(table.slot(9).descriptionPart2), u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s);
+    const QString part86 = ui::toQString(table.slot(86).descriptionPart2);
     QVERIFY(part86.startsWith(u"      "_s) && part86.at(6) != u' ');
 
     // A freshly built table leaves the three spare slots empty in every field.
     auto fresh = std::make_unique<compounds::CompoundTable>();
     compounds::buildCompoundTable(*fresh);
-    QCOMPARE(str(fresh->slot(371).name), u"Caesiumoxid"_s);
+    QCOMPARE(ui::toQString(fresh->slot(371).name), u"Caesiumoxid"_s);
     for (int slot = 372; slot <= 374; ++slot) {
         for (const NamedField &f : recordFields)
             QVERIFY2((fresh->slot(slot).*f.field).empty(), f.name);
@@ -430,8 +426,8 @@ void TestCompounds::loadFillsListsAndPicksNothing()
     QStringList names;
     QStringList formulas;
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        names << str(catalogue().slot(slot).name);
-        formulas << str(catalogue().slot(slot).formula);
+        names << ui::toQString(catalogue().slot(slot).name);
+        formulas << ui::toQString(catalogue().slot(slot).formula);
     }
     for (auto [list, keys] : {std::pair{nameList(browser), names}, std::pair{formulaList(browser), formulas}}) {
         QStringList shown = entries(list);
@@ -673,7 +669,7 @@ void TestCompounds::pickShowsTheHighestMatchingSlot_data()
         << QStringList{u"Ammoniumsulfat"_s,    u"(NH4)2SO4"_s,       u"s"_s, u"1,8"_s,
                        u"132,1  g*mol^-1"_s,   u"280z °C"_s,         {},     u"220   J*mol^-1*K^-1"_s,
                        u"-1180   kJ*mol^-1"_s, u"-902   kJ*mol^-1"_s}
-        << str(catalogue().slot(9).descriptionPart1) + u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s;
+        << ui::toQString(catalogue().slot(9).descriptionPart1) + u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s;
     QTest::newRow("free enthalpy alone")
         << u"lb_verb"_s << u"C3H2Br"_s << 0
         << QStringList{u"2-Brompropan"_s, u"C3H2Br"_s,  u"l"_s, u"1306"_s, u"123,0  g*mol^-1"_s,

@@ -1,4 +1,5 @@
 #include "elementcatalogue.h"
+#include "text.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -8,11 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
 
 const elements::ElementRecord &record(int atomicNumber)
 {
@@ -112,15 +108,15 @@ void TestElements::tellingRows()
     // These rows are stored character for character, blanks, brackets and odd forms included.
     QFETCH(int, z);
     const elements::ElementRecord &r = record(z);
-    QCOMPARE(text(r.atomicNumber), QString::number(z));
-    QTEST(text(r.symbol), "symbol");
-    QTEST(text(r.name), "name");
-    QTEST(text(r.atomicMass), "mass");
-    QTEST(text(r.density), "density");
-    QTEST(text(r.meltingPoint), "melting");
-    QTEST(text(r.boilingPoint), "boiling");
-    QTEST(text(r.electronegativity), "electronegativity");
-    QTEST(text(r.electronConfiguration), "configuration");
+    QCOMPARE(ui::toQString(r.atomicNumber), QString::number(z));
+    QTEST(ui::toQString(r.symbol), "symbol");
+    QTEST(ui::toQString(r.name), "name");
+    QTEST(ui::toQString(r.atomicMass), "mass");
+    QTEST(ui::toQString(r.density), "density");
+    QTEST(ui::toQString(r.meltingPoint), "melting");
+    QTEST(ui::toQString(r.boilingPoint), "boiling");
+    QTEST(ui::toQString(r.electronegativity), "electronegativity");
+    QTEST(ui::toQString(r.electronConfiguration), "configuration");
 }
 
 void TestElements::groupRules()
@@ -138,31 +134,31 @@ void TestElements::groupRules()
     const std::set<int> modifications{6, 15, 16, 33, 34};
     for (int z = 1; z <= elements::elementCount; ++z) {
         const elements::ElementRecord &r = record(z);
-        const QString mass = text(r.atomicMass);
+        const QString mass = ui::toQString(r.atomicMass);
         if (const auto it = bracketed.find(z); it != bracketed.end())
             QCOMPARE(mass, it->second);
         else
             QVERIFY2(!mass.startsWith(u'[') && !mass.startsWith(u" ["), qPrintable(mass));
-        QCOMPARE(text(r.density).contains(u"g*l^-1"_s), gases.count(z) == 1);
+        QCOMPARE(ui::toQString(r.density).contains(u"g*l^-1"_s), gases.count(z) == 1);
         const bool noDensity = z == 85 || z == 87 || z == 89 || z >= 97;
-        QCOMPARE(text(r.density) == u"-"_s, noDensity);
+        QCOMPARE(ui::toQString(r.density) == u"-"_s, noDensity);
         QCOMPARE(r.density.empty(), z == 61);
-        QCOMPARE(text(r.meltingPoint) == u"-"_s, z >= 96);
-        QCOMPARE(text(r.boilingPoint) == u"-"_s, z >= 96 || z == 91 || z == 93);
+        QCOMPARE(ui::toQString(r.meltingPoint) == u"-"_s, z >= 96);
+        QCOMPARE(ui::toQString(r.boilingPoint) == u"-"_s, z >= 96 || z == 91 || z == 93);
         QCOMPARE(r.meltingPoint.starts_with(u' ') && r.boilingPoint.starts_with(u' '), leadingBlank.count(z) == 1);
         QCOMPARE(r.electronegativity.empty(), noElectronegativity.count(z) == 1);
-        QCOMPARE(text(r.electronegativity) == u"-"_s, z == 10 || z >= 104);
+        QCOMPARE(ui::toQString(r.electronegativity) == u"-"_s, z == 10 || z >= 104);
         QCOMPARE(r.electronConfiguration.empty(), z >= 106);
-        QCOMPARE(text(r.name).contains(u'('), modifications.count(z) == 1);
+        QCOMPARE(ui::toQString(r.name).contains(u'('), modifications.count(z) == 1);
     }
-    QCOMPARE(text(record(102).symbol), text(record(41).symbol));
+    QCOMPARE(ui::toQString(record(102).symbol), ui::toQString(record(41).symbol));
 }
 
 void TestElements::everyRecordIsWellFormed_data()
 {
     QTest::addColumn<int>("z");
     for (int z = 1; z <= elements::elementCount; ++z)
-        QTest::addRow("%d %s", z, qPrintable(text(record(z).name))) << z;
+        QTest::addRow("%d %s", z, qPrintable(ui::toQString(record(z).name))) << z;
 }
 
 void TestElements::everyRecordIsWellFormed()
@@ -176,16 +172,18 @@ void TestElements::everyRecordIsWellFormed()
     static const QRegularExpression density(u"^(-|\\d+[.,]\\d+( ?g\\*l\\^-1)?)?$"_s);
     static const QRegularExpression configuration(
         u"^((He|Ne|Ar|Kr|Xe|Rn)( \\d[spdf]\\^\\d{1,2})+|1s\\^[12]|Ne\\|3s2\\|3p1)?$"_s);
-    QVERIFY2(mass.match(text(r.atomicMass)).hasMatch(), qPrintable(text(r.atomicMass)));
-    QVERIFY2(electronegativity.match(text(r.electronegativity)).hasMatch(), qPrintable(text(r.electronegativity)));
-    QVERIFY2(temperature.match(text(r.meltingPoint)).hasMatch(), qPrintable(text(r.meltingPoint)));
-    QVERIFY2(temperature.match(text(r.boilingPoint)).hasMatch(), qPrintable(text(r.boilingPoint)));
-    QVERIFY2(density.match(text(r.density)).hasMatch(), qPrintable(text(r.density)));
-    QVERIFY2(configuration.match(text(r.electronConfiguration)).hasMatch(), qPrintable(text(r.electronConfiguration)));
+    QVERIFY2(mass.match(ui::toQString(r.atomicMass)).hasMatch(), qPrintable(ui::toQString(r.atomicMass)));
+    QVERIFY2(electronegativity.match(ui::toQString(r.electronegativity)).hasMatch(),
+             qPrintable(ui::toQString(r.electronegativity)));
+    QVERIFY2(temperature.match(ui::toQString(r.meltingPoint)).hasMatch(), qPrintable(ui::toQString(r.meltingPoint)));
+    QVERIFY2(temperature.match(ui::toQString(r.boilingPoint)).hasMatch(), qPrintable(ui::toQString(r.boilingPoint)));
+    QVERIFY2(density.match(ui::toQString(r.density)).hasMatch(), qPrintable(ui::toQString(r.density)));
+    QVERIFY2(configuration.match(ui::toQString(r.electronConfiguration)).hasMatch(),
+             qPrintable(ui::toQString(r.electronConfiguration)));
 
     // The electrons of core and subshells add up to the atomic number (promethium's stored configuration
     // is the one exception, kept as the table prints it).
-    const QString config = text(r.electronConfiguration);
+    const QString config = ui::toQString(r.electronConfiguration);
     if (!config.isEmpty() && !config.contains(u'|') && z != 61) {
         static const std::map<QString, int> cores{{u"He"_s, 2},  {u"Ne"_s, 10}, {u"Ar"_s, 18},
                                                   {u"Kr"_s, 36}, {u"Xe"_s, 54}, {u"Rn"_s, 86}};
@@ -211,7 +209,7 @@ void TestElements::descriptionsHaveTheirShape()
         const elements::ElementRecord &r = record(z);
         const QString joined = elements::joinedDescription(r);
         QCOMPARE(joined.isEmpty(), z >= 104);
-        QVERIFY2(joined.size() <= 1377, qPrintable(text(r.name)));
+        QVERIFY2(joined.size() <= 1377, qPrintable(ui::toQString(r.name)));
         QVERIFY(!joined.contains(u'\n') && !joined.contains(u'\r'));
         for (auto piece :
              {r.descriptionPart1, r.descriptionPart2, r.descriptionPart3, r.descriptionPart4, r.descriptionPart5})
@@ -233,10 +231,10 @@ void TestElements::descriptionsHaveTheirShape()
     QVERIFY2(total > 48000 && total < 57000, qPrintable(QString::number(total)));
 
     const elements::ElementRecord &hydrogen = record(1);
-    QVERIFY(text(hydrogen.descriptionPart1).endsWith(u"Im flüssigem Zustand ist Wasserstoff farblos."_s));
-    QVERIFY(text(hydrogen.descriptionPart2).startsWith(u"Man kennt drei Isotope des Wasserstoffes."_s));
+    QVERIFY(ui::toQString(hydrogen.descriptionPart1).endsWith(u"Im flüssigem Zustand ist Wasserstoff farblos."_s));
+    QVERIFY(ui::toQString(hydrogen.descriptionPart2).startsWith(u"Man kennt drei Isotope des Wasserstoffes."_s));
     QVERIFY(hydrogen.descriptionPart3.empty() && hydrogen.descriptionPart4.empty());
-    QCOMPARE(text(hydrogen.descriptionPart5), u" "_s);
+    QCOMPARE(ui::toQString(hydrogen.descriptionPart5), u" "_s);
     QVERIFY(elements::joinedDescription(record(6)).startsWith(
         u"Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°C"_s));
     QVERIFY(!elements::joinedDescription(record(6)).startsWith(
@@ -252,16 +250,16 @@ void TestElements::catalogueIsEmptyUntilFilledAndSelectionCopiesEverything()
     QVERIFY(elements::catalogueRecord(1).name.empty());
     QVERIFY(elements::currentElement().name.empty());
     elements::fillElementCatalogue();
-    QCOMPARE(text(elements::catalogueRecord(109).atomicMass), u"[266]"_s);
+    QCOMPARE(ui::toQString(elements::catalogueRecord(109).atomicMass), u"[266]"_s);
     QVERIFY(elements::currentElement().name.empty()); // filling does not select
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, elements::catalogueRecord(0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, elements::catalogueRecord(110));
 
     // A second selection leaves nothing of the first, also in fields that are empty in the second.
     elements::selectElement(1);
-    QCOMPARE(text(elements::currentElement().electronegativity), u"2,1"_s);
+    QCOMPARE(ui::toQString(elements::currentElement().electronegativity), u"2,1"_s);
     elements::selectElement(66);
-    QCOMPARE(text(elements::currentElement().name), u"Dysprosium"_s);
+    QCOMPARE(ui::toQString(elements::currentElement().name), u"Dysprosium"_s);
     QVERIFY(elements::currentElement().electronegativity.empty());
     elements::selectElement(2);
     QVERIFY(elements::currentElement().electronegativity.empty());
@@ -269,7 +267,7 @@ void TestElements::catalogueIsEmptyUntilFilledAndSelectionCopiesEverything()
     const elements::ElementRecord &current = elements::currentElement();
     QVERIFY(current.electronConfiguration.empty() && elements::joinedDescription(current).isEmpty());
     for (auto field : {current.density, current.meltingPoint, current.boilingPoint, current.electronegativity})
-        QCOMPARE(text(field), u"-"_s);
+        QCOMPARE(ui::toQString(field), u"-"_s);
 }
 
 QTEST_GUILESS_MAIN(TestElements)

@@ -5,6 +5,7 @@
 #include "phrasewindow.h"
 #include "serieswindow.h"
 #include "testsupport.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -23,11 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString fromView(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), qsizetype(view.size()));
-}
 
 template<class Window, class... Args>
 Window *openWindow(Args... args)
@@ -139,7 +135,7 @@ QMap<QString, ShownEntry> showEveryGlossaryEntry()
 QString glossaryTextOfSlot(int slot)
 {
     const reference::GlossaryRecord &record = reference::glossaryData()[size_t(slot - 1)];
-    return fromView(record.part1) + fromView(record.part2) + fromView(record.part3);
+    return ui::toQString(record.part1) + ui::toQString(record.part2) + ui::toQString(record.part3);
 }
 
 // The safety list skips the numbers 10, 11, 19, 31, 32, 44, 54, 55 and 58.
@@ -220,7 +216,8 @@ QStringList chartLines(std::span<const reference::HalfReaction> rows)
 {
     QStringList lines;
     for (const reference::HalfReaction &row : rows)
-        lines << fromView(row.left) + u" ⇔ "_s + fromView(row.right) + u": "_s + fromView(row.potential) + u" V"_s;
+        lines << ui::toQString(row.left) + u" ⇔ "_s + ui::toQString(row.right) + u": "_s +
+                     ui::toQString(row.potential) + u" V"_s;
     return lines;
 }
 
@@ -344,10 +341,10 @@ void TestReference::glossaryTellingEntries()
     QFETCH(QString, part2);
     QFETCH(QString, part3);
     const reference::GlossaryRecord &record = reference::glossaryData()[size_t(slot - 1)];
-    QCOMPARE(fromView(record.term), term);
-    QCOMPARE(fromView(record.part1), part1);
-    QCOMPARE(fromView(record.part2), part2);
-    QCOMPARE(fromView(record.part3), part3);
+    QCOMPARE(ui::toQString(record.term), term);
+    QCOMPARE(ui::toQString(record.part1), part1);
+    QCOMPARE(ui::toQString(record.part2), part2);
+    QCOMPARE(ui::toQString(record.part3), part3);
 
     auto *window = openWindow<reference::GlossaryWindow>();
     pick(window->control<ui::ListBox>(u"lb_wort"), term);
@@ -386,7 +383,7 @@ void TestReference::glossaryEveryTermShowsItsOwnOneLineText()
     QCOMPARE(shown.size(), reference::glossaryEntries);
     QMap<int, qsizetype> lengthOfSlot;
     for (int slot = 1; slot <= reference::glossaryEntries; ++slot) {
-        const QString term = fromView(reference::glossaryData()[size_t(slot - 1)].term);
+        const QString term = ui::toQString(reference::glossaryData()[size_t(slot - 1)].term);
         QVERIFY2(shown.contains(term), qPrintable(term));
         const ShownEntry &entry = shown.value(term);
         QCOMPARE(entry.headline, term);
@@ -600,10 +597,10 @@ void TestReference::helpTopicTexts_data()
                                            u"können wir keine Garantie für die richtige Funktionsweise und die "
                                            u"Richtigkeit der Daten übernehmen. Sollten Sie einen Fehler entdecken, "
                                            u"schicken Sie bitte eine EMail an "_s +
-                                           fromView(ui::appinfo::errorReportAddress) +
+                                           ui::toQString(ui::appinfo::errorReportAddress) +
                                            u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, "
                                            u"schicken Sie die Frage einfach an "_s +
-                                           fromView(ui::appinfo::questionAddress) + u"."_s};
+                                           ui::toQString(ui::appinfo::questionAddress) + u"."_s};
 }
 
 void TestReference::helpTopicTexts()
@@ -623,8 +620,8 @@ void TestReference::helpTopicTexts()
 void TestReference::helpErrorTopicNamesBothAddresses()
 {
     // The error topic gives the two configured addresses, distinct ones under the reserved example domain.
-    const QString reports = fromView(ui::appinfo::errorReportAddress);
-    const QString questions = fromView(ui::appinfo::questionAddress);
+    const QString reports = ui::toQString(ui::appinfo::errorReportAddress);
+    const QString questions = ui::toQString(ui::appinfo::questionAddress);
     QCOMPARE_NE(reports, questions);
     for (const QString &address : {reports, questions})
         QVERIFY2(QRegularExpression(u"^[a-z]+@([a-z-]+\\.)*example\\.org$"_s).match(address).hasMatch(),
@@ -964,24 +961,24 @@ void TestReference::seriesRows()
     QFETCH(int, row);
     const std::span<const reference::HalfReaction> chart = right ? reference::rightChart() : reference::leftChart();
     const reference::HalfReaction &reaction = chart[size_t(row - 1)];
-    QTEST(fromView(reaction.left), "leftMember");
-    QTEST(fromView(reaction.right), "rightMember");
-    QTEST(fromView(reaction.potential), "potential");
+    QTEST(ui::toQString(reaction.left), "leftMember");
+    QTEST(ui::toQString(reaction.right), "rightMember");
+    QTEST(ui::toQString(reaction.potential), "potential");
     QTEST(reaction.smallLeft, "smallLeft");
 }
 
 void TestReference::seriesReadsAsOneAscendingSeries()
 {
     // The two pictures read as one series: -0,13 then -0,02 and 0,00, all 37 potentials rising strictly.
-    QCOMPARE(fromView(reference::leftChart().back().potential), u"-0,13"_s);
-    QCOMPARE(fromView(reference::rightChart()[0].potential), u"-0,02"_s);
-    QCOMPARE(fromView(reference::rightChart()[1].potential), u"0,00"_s);
-    QCOMPARE(fromView(reference::rightChart()[1].left), u"2H⁺ + 2e⁻"_s);
+    QCOMPARE(ui::toQString(reference::leftChart().back().potential), u"-0,13"_s);
+    QCOMPARE(ui::toQString(reference::rightChart()[0].potential), u"-0,02"_s);
+    QCOMPARE(ui::toQString(reference::rightChart()[1].potential), u"0,00"_s);
+    QCOMPARE(ui::toQString(reference::rightChart()[1].left), u"2H⁺ + 2e⁻"_s);
     QList<double> potentials;
     for (const auto &chart : {reference::leftChart(), reference::rightChart()}) {
         for (const reference::HalfReaction &reaction : chart) {
             bool ok = false;
-            potentials << fromView(reaction.potential).replace(u',', u'.').toDouble(&ok);
+            potentials << ui::toQString(reaction.potential).replace(u',', u'.').toDouble(&ok);
             QVERIFY(ok);
         }
     }
