@@ -2,8 +2,12 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
+int main(int, char *[])
 {
-    QApplication application(argc, argv);
+    // The program takes no command line, Qt's own options (-reverse, -stylesheet, ...) included.
+    char name[] = "brisolt-chemie";
+    char *arguments[] = {name, nullptr};
+    int count = 1;
+    QApplication application(count, arguments);
     return app::runProgram(application);
 }

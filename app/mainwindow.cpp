@@ -456,8 +456,11 @@ QAbstractButton *MainWindow::neighbour(QAbstractButton *from, Qt::Key key) const
 
 void MainWindow::showElement(int atomicNumber)
 {
-    elements::selectElement(atomicNumber);
-    showModalWindow<elements::DataSheetWindow>();
+    // The button finishes its click before the data sheet's modal wait starts.
+    runAfterInput([atomicNumber] {
+        elements::selectElement(atomicNumber);
+        showModalWindow<elements::DataSheetWindow>();
+    });
 }
 
 void MainWindow::mnuend_Click()
@@ -467,11 +470,10 @@ void MainWindow::mnuend_Click()
 
 void MainWindow::runCommand(const WindowOpener &opener)
 {
-    // The menu bar lets go of the command before the modal window takes over, so that the command does not
-    // stay highlighted while the window is open.
-    menuBar()->setActiveAction(nullptr);
+    // The menu bar finishes its click (and closes its menus) before the modal window's wait starts; a wait
+    // started inside the menu's own mouse handling leaves the bar half done, and it swallows the next click.
     if (opener)
-        opener();
+        runAfterInput(opener);
 }
 
 void MainWindow::mnu_s_Click()

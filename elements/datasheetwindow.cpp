@@ -175,7 +175,7 @@ QString DataSheetWindow::copyText() const
 void DataSheetWindow::cmd_druck_Click()
 {
     if (ui::putOnClipboard(copyText()))
-        ui::showMessage(u"Die Daten zum Element wurden in die Zwischenablage kopiert und stehen nun in anderen "
+        ui::showMessage(this, u"Die Daten zum Element wurden in die Zwischenablage kopiert und stehen nun in anderen "
                         u"Anwendungen zur Verfügung."_s);
 }
 

@@ -448,6 +448,7 @@ void TestApp::elementButtons()
 
     ModalCloser closer;
     button->click();
+    QTRY_COMPARE(closer.titles.size(), 1);
     const elements::ElementRecord &record = elements::currentElement();
     QCOMPARE(QString::fromUtf16(record.atomicNumber.data(), qsizetype(record.atomicNumber.size())), QString::number(z));
     QCOMPARE(closer.titles,
@@ -594,7 +595,7 @@ void TestApp::menuCommandsAndMnemonics()
     QTRY_COMPARE(opened, (QStringList{u"lexikon"_s, u"verbauswahl"_s}));
     for (auto name : {u"mnu_s", u"mnu_r", u"mnuSpannung", u"mnuhelp", u"mnuinfo"})
         window->menuCommand(name)->trigger();
-    QCOMPARE(opened.mid(2), (QStringList{u"S_saetze"_s, u"r_saetze"_s, u"spannung"_s, u"Hilfe"_s, u"frmAbout"_s}));
+    QTRY_COMPARE(opened.mid(2), (QStringList{u"S_saetze"_s, u"r_saetze"_s, u"spannung"_s, u"Hilfe"_s, u"frmAbout"_s}));
     window->unload();
 }
 

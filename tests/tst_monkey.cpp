@@ -45,6 +45,7 @@ constexpr qint64 slowEventMs = 2000;
 constexpr auto stuckLimit = std::chrono::seconds(10);
 // Steps the end of a run may take: closing what is open, the check of the main window, the end command.
 constexpr int windDownSteps = 200;
+constexpr int checkWaits = 3; // steps the data sheet may take to open after the click
 // Milliseconds between one click and the next, more than any double-click time.
 constexpr int doubleClickGap = 5000;
 // Failure messages carry this many of the last events.
@@ -649,16 +650,18 @@ private:
         QAbstractButton *button = main->elementButtons()->button(atomicNumber);
         m_phase = Phase::Checking;
         note(u"check: click on %1"_s.arg(nameOf(button)));
+        // The button finishes its click before the data sheet opens; the next steps look for it.
         click(main, button->mapTo(main, button->rect().center()), Qt::LeftButton);
-        if (m_phase == Phase::Checking)
-            fail(u"a click on %1 opened no window"_s.arg(nameOf(button)));
     }
 
     void checkDataSheet()
     {
         auto *sheet = qobject_cast<ui::Form *>(QApplication::activeModalWidget());
-        if (!sheet)
-            return fail(u"the element click opened no modal window"_s);
+        if (!sheet) {
+            if (++m_checkWaits > checkWaits)
+                fail(u"the element click opened no modal window"_s);
+            return;
+        }
         m_seenTitle = sheet->windowTitle();
         m_phase = Phase::Ending;
         note(u"close box of %1"_s.arg(nameOf(sheet)));
@@ -675,6 +678,7 @@ private:
     int m_timestamp = 0;
     qint64 m_longestEventMs = 0;
     int m_windDownSteps = 0;
+    int m_checkWaits = 0;
     QElapsedTimer m_clock;
     QStringList m_trail;
     QString m_failure;

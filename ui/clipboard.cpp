@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QWidget>
 
 namespace ui {
 
@@ -22,11 +23,14 @@ bool putOnClipboard(const QString &text)
     return clipboard->text() == text;
 }
 
-void showMessage(const QString &text)
+void showMessage(QWidget *owner, const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, toQString(appinfo::title), text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, toQString(appinfo::title), text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
     box.exec();
+    // Its window takes the keyboard back, also where no window manager hands it over.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
 }
 
 } // namespace ui

@@ -19,15 +19,96 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <QWindow>
+
 #include <algorithm>
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
+
+Q_LOGGING_CATEGORY(lcUi, "brisolt.ui")
+
 namespace {
 
 int s_loadedForms = 0;
 bool s_endWhenNoneLoaded = false;
+
+// The commands waiting for the input event being handled to end. While any waits, this filters the
+// application's input: a click, key or shortcut in that moment belongs to no window, as the command's modal
+// window is about to block the others.
+class PendingCommands : public QObject
+{
+public:
+    static PendingCommands &instance()
+    {
+        static PendingCommands *pending = new PendingCommands(qApp);
+        return *pending;
+    }
+
+    void add(const Form *window, std::function<void()> command)
+    {
+        m_commands.push_back({window, std::move(command)});
+        if (!m_running && m_commands.size() == 1)
+            waitForInputToEnd();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    void waitForInputToEnd()
+    {
+        qApp->installEventFilter(this);
+        QMetaObject::invokeMethod(this, &PendingCommands::runNext, Qt::QueuedConnection);
+    }
+
+    // A command that opens a modal window returns once the window is unloaded; one queued after it runs then.
+    void runNext()
+    {
+        qApp->removeEventFilter(this); // the command's own window takes input
+        const Command command = std::move(m_commands.front());
+        m_commands.pop_front();
+        m_running = true;
+        if (command.window && command.window->isLoaded()) // a closed window's commands lapse
+            runHandler(command.run);
+        m_running = false;
+        if (!m_commands.empty())
+            waitForInputToEnd();
+    }
+
+    struct Command
+    {
+        QPointer<const Form> window;
+        std::function<void()> run;
+    };
+    std::deque<Command> m_commands;
+    bool m_running = false;
+};
+
+// The window a window opened now belongs to: the modal window in front, else the active one.
+QWidget *currentOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
 
 QRect pixelRect(const Control &control)
 {
@@ -140,6 +221,11 @@ Form::~Form()
 int Form::loadedCount()
 {
     return s_loadedForms;
+}
+
+void Form::runAfterInput(std::function<void()> command) const
+{
+    PendingCommands::instance().add(this, std::move(command));
 }
 
 void Form::setEndProgramWhenNoWindowLoaded(bool end)
@@ -309,6 +395,7 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         auto *timer = new QTimer(this);
         timer->setObjectName(name);
         timer->setInterval(control.interval);
+        m_timers.append(timer);
         return nullptr;
     }
     }
@@ -372,16 +459,30 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
 {
     if (m_loaded)
         return;
-    QWidget *owner = QApplication::activeWindow();
+    QWidget *owner = currentOwner();
+    if (owner == this)
+        owner = nullptr;
     m_previousActive = owner;
     m_loaded = true;
     ++s_loadedForms;
-    for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+    for (QTimer *timer : std::as_const(m_timers))
         timer->start();
-    load();
-    if (!m_loaded)
+    QPointer<Form> self(this);
+    try {
+        load();
+    } catch (...) {
+        // A window whose load failed was never there: nothing stays counted as loaded.
+        if (self && m_loaded)
+            unload();
+        throw;
+    }
+    if (!self || !m_loaded)
         return; // the load handler unloaded the window
     setWindowModality(modality);
+    // A window manager keeps the window above the one that opened it and centres it there.
+    winId();
+    if (QWindow *handle = windowHandle())
+        handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
     place(owner);
     show();
     activateWindow();
@@ -402,17 +503,12 @@ void Form::open()
 void Form::showModal()
 {
     QPointer<Form> self(this);
-    try {
-        loadAndDisplay(Qt::ApplicationModal);
-    } catch (...) {
-        if (self)
-            unload();
-        throw;
-    }
+    loadAndDisplay(Qt::ApplicationModal);
     if (!self || !m_loaded)
         return;
     QEventLoop loop;
     connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit); // deleted without an unload
     loop.exec(QEventLoop::DialogExec);
 }
 
@@ -424,7 +520,7 @@ void Form::unload()
     }
     m_loaded = false;
     --s_loadedForms;
-    for (QTimer *timer : findChildren<QTimer *>(Qt::FindDirectChildrenOnly))
+    for (QTimer *timer : std::as_const(m_timers))
         timer->stop();
     hide();
     // The window that was active before takes the keyboard back, also where no window manager hands it over.
@@ -482,10 +578,12 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
 {
     // A key goes first to the focus widget (or the window itself), then up through the parents; the preview
     // sees it once, at its first receiver.
+    if (!m_description.keyPreview || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
     QWidget *firstReceiver = QApplication::focusWidget();
     if (!firstReceiver || firstReceiver->window() != this)
         firstReceiver = this;
-    if (event->type() == QEvent::KeyPress && m_loaded && watched == firstReceiver) {
+    if (m_loaded && watched == firstReceiver) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!key->text().isEmpty()) {
             const QChar character = key->text().at(0);

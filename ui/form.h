@@ -2,11 +2,12 @@
 
 #include "description.h"
 
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QWidget>
 
-#include <cstdio>
 #include <exception>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -14,8 +15,25 @@
 class QAction;
 class QMenuBar;
 class QPushButton;
+class QTimer;
 
 namespace ui {
+
+Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+// Runs a handler of the user's input. A failing handler ends with a warning in the brisolt.ui logging
+// category; the windows stay as they are and the program goes on.
+template<class Handler>
+void runHandler(Handler &&handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        qCWarning(lcUi, "handler ended: %s", error.what());
+    } catch (...) {
+        qCWarning(lcUi, "handler ended by an unknown failure");
+    }
+}
 
 // The name a control carries as objectName: "Label1" for a single control, "Label1(3)" for member 3 of a
 // control array.
@@ -83,6 +101,13 @@ public:
         window->showModal();
     }
 
+    // Runs `command` once the input event being handled has been delivered in full, so that a menu or button
+    // finishes its click before the command opens a modal window. Commands run once each, in order (one
+    // queued behind a modal window's command runs once that window is unloaded), and not at all once this
+    // window is unloaded. Until a command starts, clicks, keys and shortcuts are dropped: they would land on
+    // windows that the command's modal window is about to block.
+    void runAfterInput(std::function<void()> command) const;
+
     static int loadedCount();
     // Ends the program once no window is loaded after a handler has returned (unloading the last window
     // and showing another inside one handler does not end it).
@@ -96,8 +121,7 @@ protected:
     // Key preview: a key that produces a character reaches this before any control sees it.
     virtual void keyPreview(QChar) {}
 
-    // Connects a signal to a handler of the derived window. A failing handler ends quietly: one line on
-    // stderr, the windows stay as they are.
+    // Connects a signal to a handler of the derived window, run by runHandler.
     template<class Sender, class Signal, class Derived, class... Args>
     void on(Sender *sender, Signal signal, void (Derived::*handler)(Args...))
     {
@@ -106,17 +130,6 @@ protected:
         });
     }
 
-    template<class Handler>
-    static void runHandler(Handler &&handler)
-    {
-        try {
-            handler();
-        } catch (const std::exception &error) {
-            std::fprintf(stderr, "brisolt-chemie: handler ended: %s\n", error.what());
-        } catch (...) {
-            std::fputs("brisolt-chemie: handler ended by an unknown failure\n", stderr);
-        }
-    }
 
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -137,6 +150,7 @@ private:
     QPushButton *m_cancelButton = nullptr;
     using TabStop = std::pair<int, QWidget *>; // tab index and control
     QList<TabStop> m_tabOrder;
+    QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
     QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
 };
