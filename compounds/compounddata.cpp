@@ -3,8 +3,13 @@
 // Sources of the values: molar masses from the IUPAC standard atomic weights; densities, melting and boiling
 // points from the CRC Handbook of Chemistry and Physics (physical constants of inorganic and organic
 // compounds); standard enthalpies and free enthalpies of formation and standard entropies at 298.15 K from
-// the NBS tables of chemical thermodynamic properties and the CRC thermodynamic table. Gas densities are
-// given at 0 °C. A lone "-" marks a value the catalogue does not give.
+// the NBS tables of chemical thermodynamic properties and the CRC thermodynamic table. Gas densities are the
+// measured densities at 0 °C and 101.325 kPa (GESTIS, CRC), up to a few percent above M / 22.414 l*mol^-1
+// for the easily liquefied gases. A substance that is a gas at 25 °C but boils above 0 °C (Brommethan,
+// Chlorethan, Ethanal) shows the density of its liquid instead, with the temperature. A trailing "z" marks decomposition: a salt that decomposes before it
+// melts shows where decomposition begins in place of a melting point. A trailing "p" marks a melting point
+// reached only under pressure, where the solid sublimes first. A lone "-" marks a value the catalogue does
+// not give.
 
 namespace compounds {
 namespace {
@@ -69,7 +74,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .formationFreeEnthalpy = u"-576,3"},
     // 11
     {.name = u"Bariumcarbonat", .state = u"s", .formula = u"BaCO3", .density = u"4,31", .molarMass = u"197,3",
-     .meltingPoint = u"1555", .boilingPoint = u"1450z", .formationEnthalpy = u"-1213,0", .entropy = u"112,1",
+     .meltingPoint = u"1360z", .boilingPoint = u"1450z", .formationEnthalpy = u"-1213,0", .entropy = u"112,1",
      .formationFreeEnthalpy = u"-1134,4"},
     // 12
     {.name = u"Bariumchlorid", .state = u"s", .formula = u"BaCl2", .density = u"3,9", .molarMass = u"208,2",
@@ -242,7 +247,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"-83", .boilingPoint = u"19", .formationEnthalpy = u"-271", .entropy = u"174,7",
      .formationFreeEnthalpy = u"-243"},
     // 48
-    {.name = u"Iodwasserstoff", .state = u"g", .formula = u"HI", .density = u"5,71g*l^-1", .molarMass = u"127,9",
+    {.name = u"Iodwasserstoff", .state = u"g", .formula = u"HI", .density = u"5,79g*l^-1", .molarMass = u"127,9",
      .meltingPoint = u"-50,8", .boilingPoint = u"-35,6", .formationEnthalpy = u"26,5", .entropy = u"206,6",
      .formationFreeEnthalpy = u"1,7",
      .descriptionPart1 = u"Farbloses, stechend riechendes Gas, das an feuchter Luft raucht. In Wasser löst es sich "
@@ -582,7 +587,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
          u"angegriffen. Es ist der wichtigste Rohstoff für die Herstellung von Glas."},
     // 110
     {.name = u"Distickstoffpentoxid", .state = u"s", .formula = u"N2O5", .density = u"2,0", .molarMass = u"108,0",
-     .meltingPoint = u"41", .boilingPoint = u"32,4subl.", .formationEnthalpy = u"-43,1", .entropy = u"178,2",
+     .meltingPoint = u"41p", .boilingPoint = u"32,4subl.", .formationEnthalpy = u"-43,1", .entropy = u"178,2",
      .formationFreeEnthalpy = u"113,9"},
     // 111
     {.name = u"Distickstofftrioxid", .state = u"g", .formula = u"N2O3", .density = u"1,45(l)", .molarMass = u"76,0",
@@ -625,7 +630,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .formationFreeEnthalpy = u"-320,5"},
     // 118
     {.name = u"Zinksulfid", .state = u"s", .formula = u"ZnS", .density = u"4,09", .molarMass = u"97,4",
-     .meltingPoint = u"1827", .boilingPoint = u"1185subl.", .formationEnthalpy = u"-206,0", .entropy = u"57,7",
+     .meltingPoint = u"1827p", .boilingPoint = u"1185subl.", .formationEnthalpy = u"-206,0", .entropy = u"57,7",
      .formationFreeEnthalpy = u"-201,3"},
     // 119
     {.name = u"2-Amino-Ethansäure", .state = u"s", .formula = u"NH2CH2COOH", .density = u"1,161", .molarMass = u"75,1",
@@ -657,7 +662,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"-118,6", .boilingPoint = u"38,4", .formationEnthalpy = u"-92", .entropy = u"288(g)",
      .formationFreeEnthalpy = u"-27(g)"},
     // 125
-    {.name = u"Brommethan", .state = u"g", .formula = u"CH3Br", .density = u"3,97g*l^-1", .molarMass = u"94,9",
+    {.name = u"Brommethan", .state = u"g", .formula = u"CH3Br", .density = u"1,73(0°C)", .molarMass = u"94,9",
      .meltingPoint = u"-93,7", .boilingPoint = u"3,6", .formationEnthalpy = u"-35,4", .entropy = u"246,4",
      .formationFreeEnthalpy = u"-26,3"},
     // 126
@@ -689,7 +694,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"-45,3", .boilingPoint = u"131,7", .formationEnthalpy = u"11,1", .entropy = u"197,5",
      .formationFreeEnthalpy = u"93,1"},
     // 133
-    {.name = u"Chlorethan", .state = u"g", .formula = u"C2H5Cl", .density = u"2,884g*l^-1", .molarMass = u"64,5",
+    {.name = u"Chlorethan", .state = u"g", .formula = u"C2H5Cl", .density = u"0,921(0°C)", .molarMass = u"64,5",
      .meltingPoint = u"-138,4", .boilingPoint = u"12,3", .formationEnthalpy = u"-112,1", .entropy = u"276,0",
      .formationFreeEnthalpy = u"-60,4"},
     // 134
