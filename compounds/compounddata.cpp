@@ -1,15 +1,14 @@
 #include "compoundcatalogue.h"
 
-// Sources of the values: molar masses from the IUPAC standard atomic weights; densities, melting and boiling
-// points from the CRC Handbook of Chemistry and Physics (physical constants of inorganic and organic
-// compounds); standard enthalpies and free enthalpies of formation and standard entropies at 298.15 K from
-// the NBS tables of chemical thermodynamic properties and the CRC thermodynamic table. Gas densities are the
-// measured densities at 0 °C and 101.325 kPa (GESTIS, CRC), up to a few percent above M / 22.414 l*mol^-1
-// for the easily liquefied gases. A substance that is a gas at 25 °C but boils above 0 °C (Brommethan,
-// Chlorethan, Ethanal) shows the density of its liquid instead, with the temperature. A trailing "z" marks decomposition: a salt that decomposes before it
-// melts shows where decomposition begins in place of a melting point. A trailing "p" marks a melting point
-// reached only under pressure, where the solid sublimes first. A lone "-" marks a value the catalogue does
-// not give.
+// Sources of the values: molar masses from the IUPAC standard atomic weights; densities, melting and boiling points
+// from the CRC Handbook of Chemistry and Physics (physical constants of inorganic and organic compounds); standard
+// enthalpies and free enthalpies of formation and standard entropies at 298.15 K from the NBS tables of chemical
+// thermodynamic properties and the CRC thermodynamic table. Gas densities are the measured densities at 0 °C and
+// 101.325 kPa (GESTIS, CRC), up to a few percent above M / 22.414 l*mol^-1 for the easily liquefied gases. A
+// substance that is a gas at 25 °C but boils above 0 °C (Brommethan, Chlorethan, Ethanal) shows the density of its
+// liquid instead, with the temperature. A trailing "z" marks decomposition: a salt that decomposes before it melts
+// shows where decomposition begins in place of a melting point. A trailing "p" marks a melting point reached only
+// under pressure, where the solid sublimes first. A lone "-" marks a value the catalogue does not give.
 
 namespace compounds {
 namespace {
