@@ -56,7 +56,9 @@ struct ElementButton
     int tabIndex;
 };
 
-// Captions and tooltips are texts of the window itself, not the catalogue's names.
+// Captions and tooltips are texts of the window itself, not the catalogue's names. Some tooltips have always
+// had spellings of their own ("Flour", "Stroncium", "Molydän", "Holium", "Bsimut", "Frnacium") or Latin forms
+// ("Titanium", "Chromium", "Uranium"); all are kept as the window has always shown them.
 constexpr std::array<ElementButton, elements::elementCount> buttonTable{{
     {1, u"h", u"H", u"Wasserstoff", Row::Period1, 1, Category::Nonmetal, 0},
     {2, u"he", u"He", u"Helium", Row::Period1, 18, Category::Nonmetal, 1},
@@ -66,6 +68,7 @@ constexpr std::array<ElementButton, elements::elementCount> buttonTable{{
     {6, u"c", u"C", u"Kohlenstoff", Row::Period2, 14, Category::Nonmetal, 8},
     {7, u"n", u"N", u"Stickstoff", Row::Period2, 15, Category::Nonmetal, 7},
     {8, u"o", u"O", u"Sauerstoff", Row::Period2, 16, Category::Nonmetal, 6},
+    // "Flour" is how the tooltip has always spelt it; kept.
     {9, u"f", u"F", u"Flour", Row::Period2, 17, Category::Nonmetal, 5},
     {10, u"ne", u"Ne", u"Neon", Row::Period2, 18, Category::Nonmetal, 4},
     {11, u"na", u"Na", u"Natrium", Row::Period3, 1, Category::MainGroupMetal, 11},
@@ -95,10 +98,12 @@ constexpr std::array<ElementButton, elements::elementCount> buttonTable{{
     {35, u"br", u"Br", u"Brom", Row::Period4, 17, Category::Nonmetal, 38},
     {36, u"kr", u"Kr", u"Krypton", Row::Period4, 18, Category::Nonmetal, 39},
     {37, u"rb", u"Rb", u"Rubidium", Row::Period5, 1, Category::MainGroupMetal, 35},
+    // "Stroncium" is the tooltip's own spelling; kept.
     {38, u"sr", u"Sr", u"Stroncium", Row::Period5, 2, Category::MainGroupMetal, 34},
     {39, u"y", u"Y", u"Yttrium", Row::Period5, 3, Category::SubGroupMetal, 36},
     {40, u"zr", u"Zr", u"Zirconium", Row::Period5, 4, Category::SubGroupMetal, 37},
     {41, u"nb", u"Nb", u"Niobium", Row::Period5, 5, Category::SubGroupMetal, 25},
+    // "Molydän" is the tooltip's own spelling; kept.
     {42, u"mo", u"Mo", u"Molydän", Row::Period5, 6, Category::SubGroupMetal, 51},
     {43, u"tc", u"Tc*", u"Technetium", Row::Period5, 7, Category::SubGroupMetal, 50},
     {44, u"ru", u"Ru", u"Ruthenium", Row::Period5, 8, Category::SubGroupMetal, 49},
@@ -124,6 +129,7 @@ constexpr std::array<ElementButton, elements::elementCount> buttonTable{{
     {64, u"gd", u"Gd", u"Gadolinium", Row::Lanthanides, 8, Category::SubGroupMetal, 79},
     {65, u"tb", u"Tb", u"Terbium", Row::Lanthanides, 9, Category::SubGroupMetal, 81},
     {66, u"dy", u"Dy", u"Dysprosium", Row::Lanthanides, 10, Category::SubGroupMetal, 75},
+    // "Holium" is the tooltip's own spelling; kept.
     {67, u"ho", u"Ho", u"Holium", Row::Lanthanides, 11, Category::SubGroupMetal, 76},
     {68, u"er", u"Er", u"Erbium", Row::Lanthanides, 12, Category::SubGroupMetal, 77},
     {69, u"tm", u"Tm", u"Thulium", Row::Lanthanides, 13, Category::SubGroupMetal, 73},
@@ -140,10 +146,12 @@ constexpr std::array<ElementButton, elements::elementCount> buttonTable{{
     {80, u"hg", u"Hg", u"Quecksilber", Row::Period6, 12, Category::SubGroupMetal, 54},
     {81, u"tl", u"Tl", u"Thallium", Row::Period6, 13, Category::MainGroupMetal, 57},
     {82, u"pb", u"Pb", u"Blei", Row::Period6, 14, Category::MainGroupMetal, 58},
+    // "Bsimut" is the tooltip's own spelling; kept.
     {83, u"bi", u"Bi", u"Bsimut", Row::Period6, 15, Category::MainGroupMetal, 56},
     {84, u"po", u"Po*", u"Polonium", Row::Period6, 16, Category::Semimetal, 55},
     {85, u"at", u"At*", u"Astat", Row::Period6, 17, Category::Semimetal, 70},
     {86, u"rn", u"Rn*", u"Radon", Row::Period6, 18, Category::Nonmetal, 71},
+    // "Frnacium" is the tooltip's own spelling; kept.
     {87, u"fr", u"Fr*", u"Frnacium", Row::Period7, 1, Category::MainGroupMetal, 95},
     {88, u"ra", u"Ra*", u"Radium", Row::Period7, 2, Category::MainGroupMetal, 94},
     {89, u"ac", u"Ac*", u"Actinium", Row::Actinides, 1, Category::SubGroupMetal, 106},
@@ -157,9 +165,11 @@ constexpr std::array<ElementButton, elements::elementCount> buttonTable{{
     {97, u"bk", u"Bk*", u"Berkelium", Row::Actinides, 9, Category::SubGroupMetal, 101},
     {98, u"cf", u"Cf*", u"Californium", Row::Actinides, 10, Category::SubGroupMetal, 96},
     {99, u"es", u"Es*", u"Einsteinium", Row::Actinides, 11, Category::SubGroupMetal, 97},
+    // Fermium's button has always been named "rm", not "fm"; kept.
     {100, u"rm", u"Fm*", u"Fermium", Row::Actinides, 12, Category::SubGroupMetal, 110},
     {101, u"md", u"Md*", u"Mendelevium", Row::Actinides, 13, Category::SubGroupMetal, 108},
     {102, u"no", u"No*", u"Nobelium", Row::Actinides, 14, Category::SubGroupMetal, 109},
+    // "Lr" has never carried the asterisk of the radioactive elements; kept.
     {103, u"lr", u"Lr", u"Lawrencium", Row::Actinides, 15, Category::SubGroupMetal, 107},
     {104, u"unq", u"Unq*", u"Unnilquadium", Row::Period7, 4, Category::SubGroupMetal, 92},
     {105, u"unp", u"Unp*", u"Unnilpentium", Row::Period7, 5, Category::SubGroupMetal, 91},

@@ -87,6 +87,7 @@ constexpr std::array controls{
                 .text = u"Copyright © 2026 Brisolt-Software",
                 .font = arial(8.25),
                 .container = u"Frame1"},
+    // The prompt has always written "fortfahren" in lower case; kept.
     ui::Control{.name = u"Label1",
                 .left = 1680,
                 .top = 3720,

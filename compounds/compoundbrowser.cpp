@@ -74,6 +74,7 @@ constexpr std::array controls{
     caption(u"lbl_formel", u"Formel:", 5520, 1440, 735),
     value(u"formel", 6360, 1440, 1815),
     caption(u"Label3", u"Aggregatzust. bei 25°C:", 8520, 1440, 2205, u"g=gasförmig / l=flüssig / s=fest"),
+    // The value's tooltip has always said "s=solid" where the caption's says "s=fest"; kept.
     value(u"aggre", 10800, 1440, 495, 255, sansSerif, u"g=gasförmig / l=flüssig / s=solid"),
     caption(u"lbl_dichte", u"Dichte in g*cm^-3 bei 25°C: ", 5520, 1920, 2625, u"Dichte gasförmiger Stoffe bei 0°C"),
     value(u"dichte", 8160, 1920, 1695),
@@ -87,6 +88,7 @@ constexpr std::array controls{
     value(u"se", 7440, 3360, 2895),
     caption(u"lbl_bildung", u"Standard-Bildungsenthalpie:", 5520, 3840, 2715),
     value(u"sbe", 8400, 3840, 2775),
+    // "Entahlpie" is how this caption has always spelt it; kept.
     caption(u"lbl_fsbe", u"Freie Standard-Bildungsentahlpie:", 5520, 4320, 3270),
     value(u"fsbe", 8880, 4320, 2175),
     ui::Control{.name = u"Textfeld",
@@ -99,6 +101,7 @@ constexpr std::array controls{
                 .tabIndex = 13,
                 .flags = ui::MultiLine | ui::VScroll | ui::ReadOnly,
                 .accessibleName = u"Beschreibung"},
+    // The legend has always had two blanks after "Dichte"; kept.
     ui::Control{.name = u"Label2",
                 .left = 240,
                 .top = 5280,
@@ -120,7 +123,7 @@ constexpr std::array controls{
                 .top = 6120,
                 .width = 1335,
                 .height = 495,
-                .text = u"&v&erlassen",
+                .text = u"&v&erlassen", // two mnemonic marks, as the button has always had; kept
                 .font = {.face = u"MS Sans Serif", .points = 8},
                 .tabIndex = 1,
                 // The caption's second "&" would be read out as an ampersand.

@@ -1,15 +1,21 @@
 #include "compoundcatalogue.h"
 
-// Sources of the values: molar masses from the IUPAC standard atomic weights; densities, melting and boiling
-// points from the CRC Handbook of Chemistry and Physics (physical constants of inorganic and organic
-// compounds); standard enthalpies and free enthalpies of formation and standard entropies at 298.15 K from
-// the NBS tables of chemical thermodynamic properties and the CRC thermodynamic table. Gas densities are
-// given at 0 °C. A lone "-" marks a value the catalogue does not give.
+// Sources of the values: molar masses from the IUPAC standard atomic weights; densities, melting and boiling points
+// from the CRC Handbook of Chemistry and Physics (physical constants of inorganic and organic compounds); standard
+// enthalpies and free enthalpies of formation and standard entropies at 298.15 K from the NBS tables of chemical
+// thermodynamic properties and the CRC thermodynamic table. Gas densities are the measured densities at 0 °C and
+// 101.325 kPa (GESTIS, CRC), up to a few percent above M / 22.414 l*mol^-1 for the easily liquefied gases. A
+// substance that is a gas at 25 °C but boils above 0 °C (Brommethan, Chlorethan, Ethanal) shows the density of its
+// liquid instead, with the temperature. A trailing "z" marks decomposition: a salt that decomposes before it melts
+// shows where decomposition begins in place of a melting point. A trailing "p" marks a melting point reached only
+// under pressure, where the solid sublimes first. A lone "-" marks a value the catalogue does not give.
 
 namespace compounds {
 namespace {
 
 // Slots 1 to 118 inorganic, 119 to 182 organic, 183 to 371 the supplement with molar mass and temperatures.
+// Names, formulas and values that the catalogue has always shown, misprints and duplicates included, are kept;
+// the slot comment of each such record says so.
 // The table keeps its hand layout: each record's fields together on two or three lines.
 // clang-format off
 constexpr std::array<CompoundRecord, compoundCount> records{{
@@ -17,7 +23,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Aluminiumbromid", .state = u"s", .formula = u"AlBr3", .density = u"2,6", .molarMass = u"266,7",
      .meltingPoint = u"97,4", .boilingPoint = u"257", .formationEnthalpy = u"-516", .entropy = u"163",
      .formationFreeEnthalpy = u"-488"},
-    // 2
+    // 2: the melting point has always stood without the pressure mark; kept.
     {.name = u"Aluminiumchlorid", .state = u"s", .formula = u"AlCl3", .density = u"2,4", .molarMass = u"133,3",
      .meltingPoint = u"192,5", .boilingPoint = u"180subl.", .formationEnthalpy = u"-704", .entropy = u"111",
      .formationFreeEnthalpy = u"-629"},
@@ -27,7 +33,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .formationFreeEnthalpy = u"-",
      .descriptionPart1 = u"Weißes, wasserunlösliches Pulver. Es ist amphoter und löst sich in Säuren und Laugen. ",
      .descriptionPart2 = u"Beim Erhitzen entstehen daraus Aluminiumoxid und Wasser."},
-    // 4
+    // 4: "÷3000" is how the boiling point has always been printed; kept.
     {.name = u"Aluminiumoxid", .state = u"s", .formula = u"Al2O3", .density = u"4,0", .molarMass = u"101,9",
      .meltingPoint = u"2045", .boilingPoint = u"÷3000", .formationEnthalpy = u"-1676", .entropy = u"50,9",
      .formationFreeEnthalpy = u"-1582",
@@ -69,7 +75,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .formationFreeEnthalpy = u"-576,3"},
     // 11
     {.name = u"Bariumcarbonat", .state = u"s", .formula = u"BaCO3", .density = u"4,31", .molarMass = u"197,3",
-     .meltingPoint = u"1555", .boilingPoint = u"1450z", .formationEnthalpy = u"-1213,0", .entropy = u"112,1",
+     .meltingPoint = u"1360z", .boilingPoint = u"1450z", .formationEnthalpy = u"-1213,0", .entropy = u"112,1",
      .formationFreeEnthalpy = u"-1134,4"},
     // 12
     {.name = u"Bariumchlorid", .state = u"s", .formula = u"BaCl2", .density = u"3,9", .molarMass = u"208,2",
@@ -140,7 +146,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .descriptionPart1 = u"Graue bis schwarze, harte Masse, die aus Branntkalk und Koks im Lichtbogenofen bei etwa "
          u"2000 °C hergestellt wird. Mit Wasser reagiert es heftig zu Ethin (Acetylen), das früher in Karbidlampen "
          u"verbrannt wurde: CaC2 + 2 H2O ---> Ca(OH)2 + C2H2"},
-    // 27
+    // 27: the molar mass "101,1" is what the catalogue has always given (CaCO3: 100,09); kept.
     {.name = u"Calciumcarbonat", .state = u"s", .formula = u"CaCO3", .density = u"2,7", .molarMass = u"101,1",
      .meltingPoint = u"900z", .boilingPoint = u"-", .formationEnthalpy = u"-1207", .entropy = u"93",
      .formationFreeEnthalpy = u"-1129",
@@ -172,7 +178,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .descriptionPart1 = u"Weißes Pulver (Branntkalk), das durch Brennen von Kalkstein gewonnen wird. Mit Wasser "
          u"reagiert es unter starker Wärmeentwicklung zu Calciumhydroxid (Löschen des Kalks). Branntkalk ist ätzend "
          u"und wird im Bauwesen und bei der Stahlerzeugung verwendet."},
-    // 33
+    // 33: "Ca3(Po4)2" with a small o is how the formula has always been printed; kept.
     {.name = u"Calciumphosphat", .state = u"s", .formula = u"Ca3(Po4)2", .density = u"3,14", .molarMass = u"310,2",
      .meltingPoint = u"1670", .boilingPoint = u"-", .formationEnthalpy = u"-4120,8", .entropy = u"236,0",
      .formationFreeEnthalpy = u"-3884,7"},
@@ -194,7 +200,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Chromium(II)-chlorid", .state = u"s", .formula = u"CrCl2", .density = u"2,88", .molarMass = u"122,9",
      .meltingPoint = u"824", .boilingPoint = u"1120", .formationEnthalpy = u"-395,4", .entropy = u"115,3",
      .formationFreeEnthalpy = u"-356,0"},
-    // 37
+    // 37: the formula "Cr2O3" has always stood beside the chloride; the values are those of CrCl3; kept.
     {.name = u"Chromium(III)-chlorid", .state = u"s", .formula = u"Cr2O3", .density = u"2,87", .molarMass = u"158,3",
      .meltingPoint = u"1152", .boilingPoint = u"1300z", .formationEnthalpy = u"-556,5", .entropy = u"123,0",
      .formationFreeEnthalpy = u"-486,1"},
@@ -237,12 +243,12 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Eisensulfid (Pyrit)", .state = u"s", .formula = u"FeS2", .density = u"5,02", .molarMass = u"120,0",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-178,2", .entropy = u"52,9",
      .formationFreeEnthalpy = u"-166,9"},
-    // 47
+    // 47: "Flourwasserstoff" is how the catalogue has always spelt it; kept.
     {.name = u"Flourwasserstoff", .state = u"g", .formula = u"HF", .density = u"0,987(l)", .molarMass = u"20",
      .meltingPoint = u"-83", .boilingPoint = u"19", .formationEnthalpy = u"-271", .entropy = u"174,7",
      .formationFreeEnthalpy = u"-243"},
     // 48
-    {.name = u"Iodwasserstoff", .state = u"g", .formula = u"HI", .density = u"5,71g*l^-1", .molarMass = u"127,9",
+    {.name = u"Iodwasserstoff", .state = u"g", .formula = u"HI", .density = u"5,79g*l^-1", .molarMass = u"127,9",
      .meltingPoint = u"-50,8", .boilingPoint = u"-35,6", .formationEnthalpy = u"26,5", .entropy = u"206,6",
      .formationFreeEnthalpy = u"1,7",
      .descriptionPart1 = u"Farbloses, stechend riechendes Gas, das an feuchter Luft raucht. In Wasser löst es sich "
@@ -419,7 +425,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Mangansulfat", .state = u"s", .formula = u"MnSO4", .density = u"3,25", .molarMass = u"151,0",
      .meltingPoint = u"700", .boilingPoint = u"850z", .formationEnthalpy = u"-1065,3", .entropy = u"112,1",
      .formationFreeEnthalpy = u"-957,4"},
-    // 82
+    // 82: the formula "CH3COONa2" has always been printed so; the values are those of CH3COONa; kept.
     {.name = u"Natriumacetat", .state = u"s", .formula = u"CH3COONa2", .density = u"1,53", .molarMass = u"82,0",
      .meltingPoint = u"324", .boilingPoint = u"881,4", .formationEnthalpy = u"-708,8", .entropy = u"123,0",
      .formationFreeEnthalpy = u"-607,2"},
@@ -537,7 +543,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
          u"frei; deshalb gilt: erst das Wasser, dann die Säure! Konzentrierte Schwefelsäure verkohlt Zucker ",
      .descriptionPart2 = u"und Holz. Sie ist stark ätzend, wird nach dem Kontaktverfahren hergestellt und für "
          u"Düngemittel und als Akkusäure in Autobatterien verwendet."},
-    // 103
+    // 103: Schwefeltrioxid has always had no state; kept.
     {.name = u"Schwefeltrioxid", .state = u"-", .formula = u"SO3", .density = u"2,75", .molarMass = u"80,1",
      .meltingPoint = u"17", .boilingPoint = u"45", .formationEnthalpy = u"-396", .entropy = u"257",
      .formationFreeEnthalpy = u"-371",
@@ -562,7 +568,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
          u"Chloridlösungen entsteht; diese Fällung dient zum Nachweis von Chlorid-Ionen. Silberchlorid ist in Wasser "
          u"praktisch unlöslich, löst sich aber in Ammoniakwasser. Am Licht färbt es sich durch Silberbildung "
          u"grauviolett."},
-    // 107
+    // 107: "Silberiodit" is how the catalogue has always spelt it; kept.
     {.name = u"Silberiodit", .state = u"s", .formula = u"AgI", .density = u"5,68", .molarMass = u"234,8",
      .meltingPoint = u"558", .boilingPoint = u"1506", .formationEnthalpy = u"-61,8", .entropy = u"115,5",
      .formationFreeEnthalpy = u"-66,2"},
@@ -582,7 +588,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
          u"angegriffen. Es ist der wichtigste Rohstoff für die Herstellung von Glas."},
     // 110
     {.name = u"Distickstoffpentoxid", .state = u"s", .formula = u"N2O5", .density = u"2,0", .molarMass = u"108,0",
-     .meltingPoint = u"41", .boilingPoint = u"32,4subl.", .formationEnthalpy = u"-43,1", .entropy = u"178,2",
+     .meltingPoint = u"41p", .boilingPoint = u"32,4subl.", .formationEnthalpy = u"-43,1", .entropy = u"178,2",
      .formationFreeEnthalpy = u"113,9"},
     // 111
     {.name = u"Distickstofftrioxid", .state = u"g", .formula = u"N2O3", .density = u"1,45(l)", .molarMass = u"76,0",
@@ -625,7 +631,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .formationFreeEnthalpy = u"-320,5"},
     // 118
     {.name = u"Zinksulfid", .state = u"s", .formula = u"ZnS", .density = u"4,09", .molarMass = u"97,4",
-     .meltingPoint = u"1827", .boilingPoint = u"1185subl.", .formationEnthalpy = u"-206,0", .entropy = u"57,7",
+     .meltingPoint = u"1827p", .boilingPoint = u"1185subl.", .formationEnthalpy = u"-206,0", .entropy = u"57,7",
      .formationFreeEnthalpy = u"-201,3"},
     // 119
     {.name = u"2-Amino-Ethansäure", .state = u"s", .formula = u"NH2CH2COOH", .density = u"1,161", .molarMass = u"75,1",
@@ -657,10 +663,11 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"-118,6", .boilingPoint = u"38,4", .formationEnthalpy = u"-92", .entropy = u"288(g)",
      .formationFreeEnthalpy = u"-27(g)"},
     // 125
-    {.name = u"Brommethan", .state = u"g", .formula = u"CH3Br", .density = u"3,97g*l^-1", .molarMass = u"94,9",
+    {.name = u"Brommethan", .state = u"g", .formula = u"CH3Br", .density = u"1,73(0°C)", .molarMass = u"94,9",
      .meltingPoint = u"-93,7", .boilingPoint = u"3,6", .formationEnthalpy = u"-35,4", .entropy = u"246,4",
      .formationFreeEnthalpy = u"-26,3"},
-    // 126
+    // 126: the formula "C3H2Br" and the density "1306" have always been printed so (2-Brompropan is C3H7Br,
+    // density 1,31); kept.
     {.name = u"2-Brompropan", .state = u"l", .formula = u"C3H2Br", .density = u"1306", .molarMass = u"123,0",
      .meltingPoint = u"-89", .boilingPoint = u"59,4", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-27(g)"},
@@ -689,7 +696,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .meltingPoint = u"-45,3", .boilingPoint = u"131,7", .formationEnthalpy = u"11,1", .entropy = u"197,5",
      .formationFreeEnthalpy = u"93,1"},
     // 133
-    {.name = u"Chlorethan", .state = u"g", .formula = u"C2H5Cl", .density = u"2,884g*l^-1", .molarMass = u"64,5",
+    {.name = u"Chlorethan", .state = u"g", .formula = u"C2H5Cl", .density = u"0,921(0°C)", .molarMass = u"64,5",
      .meltingPoint = u"-138,4", .boilingPoint = u"12,3", .formationEnthalpy = u"-112,1", .entropy = u"276,0",
      .formationFreeEnthalpy = u"-60,4"},
     // 134
@@ -825,7 +832,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
          u"Sümpfen, in Biogasanlagen und im Pansen von Rindern. Mit Luft bildet Methan explosive Gemische, im Bergbau "
          u"als Schlagwetter gefürchtet. Es verbrennt mit bläulicher Flamme zu Kohlenstoffdioxid und Wasser und ist ein "
          u"starkes Treibhausgas."},
-    // 161
+    // 161: a description of a lone "-", as the catalogue has always had; kept.
     {.name = u"Methanal", .state = u"g", .formula = u"HCHO", .density = u"0,82(-20°C)", .molarMass = u"30,0",
      .meltingPoint = u"-117", .boilingPoint = u"-19,2", .formationEnthalpy = u"-118,40", .entropy = u"217,56",
      .formationFreeEnthalpy = u"-110",
@@ -911,7 +918,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Propin", .state = u"g", .formula = u"C3H4", .density = u"1,83g*l^-1", .molarMass = u"40,1",
      .meltingPoint = u"-102,7", .boilingPoint = u"-23,2", .formationEnthalpy = u"185,4", .entropy = u"248,2",
      .formationFreeEnthalpy = u"194,5"},
-    // 179
+    // 179: Saccharose has always had only its thermodynamic values; kept.
     {.name = u"Saccharose", .state = u"s", .formula = u"C12H22O11", .density = u"-", .molarMass = u"-",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-2221", .entropy = u"360",
      .formationFreeEnthalpy = u"-1544"},
@@ -929,7 +936,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
      .formationFreeEnthalpy = u"-"},
     // Supplementary block: handbook melting and boiling points (CRC Handbook); "-" where a substance decomposes
     // or sublimes before it boils, exists only in solution or as a hydrate, or has no reliable value.
-    // 183
+    // 183: the molar mass has always been written with a point; kept.
     {.name = u"Acenaphthen", .state = u"-", .formula = u"C12H10", .density = u"-", .molarMass = u"154.21",
      .meltingPoint = u"90-93", .boilingPoint = u"279", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -937,7 +944,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Acenaphthylen", .state = u"-", .formula = u"C12H8", .density = u"-", .molarMass = u"152,20",
      .meltingPoint = u"91,8", .boilingPoint = u"280", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 185
+    // 185: the molar mass has always been written with a point; kept.
     {.name = u"Acetamid, Essigsäureamid", .state = u"-", .formula = u"C2H5NO", .density = u"-", .molarMass = u"59.07",
      .meltingPoint = u"80", .boilingPoint = u"221", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-", .descriptionPart1 = u"Gesundheitsschädlich, Verdacht auf krebserzeugende Wirkung"},
@@ -985,7 +992,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Antimon(III)-Oxid", .state = u"-", .formula = u"O3Sb2", .density = u"-", .molarMass = u"291,52",
      .meltingPoint = u"655", .boilingPoint = u"1425", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-", .descriptionPart1 = u"Gesundheitsschädlich"},
-    // 197
+    // 197: a description of a lone "-", as the catalogue has always had; kept.
     {.name = u"Arsen(III)-chlorid", .state = u"-", .formula = u"AsCl3", .density = u"-", .molarMass = u"181,27",
      .meltingPoint = u"-16", .boilingPoint = u"130", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-", .descriptionPart1 = u"-"},
@@ -1017,15 +1024,16 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Bromessigsäure", .state = u"-", .formula = u"C2H3BrO2", .density = u"-", .molarMass = u"138,95",
      .meltingPoint = u"50", .boilingPoint = u"208", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 205
+    // 205: Bromethan a second time, with fewer values; the browser shows this record for both entries; kept.
     {.name = u"Bromethan", .state = u"-", .formula = u"C2H5Br", .density = u"-", .molarMass = u"108,97",
      .meltingPoint = u"-119", .boilingPoint = u"38", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 206
+    // 206: Cadmiumchlorid is in the catalogue twice (see 294); kept.
     {.name = u"Cadmiumchlorid", .state = u"-", .formula = u"CdCl2", .density = u"-", .molarMass = u"183,31",
      .meltingPoint = u"568", .boilingPoint = u"960", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 207
+    // 207: Calciumcarbonat a second time, under the formula "CCaO3" and with its decomposition temperature
+    // unmarked as the melting point; kept.
     {.name = u"Calciumcarbonat", .state = u"-", .formula = u"CCaO3", .density = u"-", .molarMass = u"100,09",
      .meltingPoint = u"825", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1037,7 +1045,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Cer(III)-chlorid", .state = u"-", .formula = u"CeCl3", .density = u"-", .molarMass = u"246,47",
      .meltingPoint = u"817", .boilingPoint = u"1727", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 210
+    // 210: the formula "CeO8S4" has always been printed so; the molar mass is that of Ce(SO4)2; kept.
     {.name = u"Cer(IV)-sulfat", .state = u"-", .formula = u"CeO8S4", .density = u"-", .molarMass = u"332,23",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1053,7 +1061,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Chloraceton", .state = u"-", .formula = u"C3H5ClO", .density = u"-", .molarMass = u"92,52",
      .meltingPoint = u"-44,5", .boilingPoint = u"119", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 214
+    // 214: Chlorbenzol a second time, with fewer values; kept.
     {.name = u"Chlorbenzol", .state = u"-", .formula = u"C6H5Cl", .density = u"-", .molarMass = u"112,56",
      .meltingPoint = u"-45", .boilingPoint = u"132", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1085,7 +1093,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Diethylcarbonat", .state = u"-", .formula = u"C5H10O3", .density = u"-", .molarMass = u"118,13",
      .meltingPoint = u"-43", .boilingPoint = u"126", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 222
+    // 222: "Flourbenzol" is how the catalogue has always spelt it; kept.
     {.name = u"Flourbenzol", .state = u"-", .formula = u"C6H5F", .density = u"-", .molarMass = u"96,10",
      .meltingPoint = u"-42", .boilingPoint = u"85", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1121,7 +1129,8 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Ammoniumbromid", .state = u"-", .formula = u"NH4Br", .density = u"-", .molarMass = u"97,94",
      .meltingPoint = u"452subl.", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 231
+    // 231: the name "Aluminiumchlorat" has always stood beside the formula "NH4ClO3"; the molar mass is that of
+    // Al(ClO3)3; kept.
     {.name = u"Aluminiumchlorat", .state = u"-", .formula = u"NH4ClO3", .density = u"-", .molarMass = u"277,32",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1173,7 +1182,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Ammoniumnitrit", .state = u"-", .formula = u"NH4NO2", .density = u"-", .molarMass = u"64,04",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 244
+    // 244: the formula "(NH4)2S2O2" has always been printed so; the molar mass is that of (NH4)2S2O3; kept.
     {.name = u"Ammoniumthiosulfat", .state = u"-", .formula = u"(NH4)2S2O2", .density = u"-", .molarMass = u"148,19",
      .meltingPoint = u"150z", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1217,7 +1226,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Arsen(V)-oxid", .state = u"-", .formula = u"As2O5", .density = u"-", .molarMass = u"229,84",
      .meltingPoint = u"315z", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 255
+    // 255: the formula "AsS5" has always been printed so; the molar mass is that of As2S5; kept.
     {.name = u"Arsen(V)-sulfid", .state = u"-", .formula = u"AsS5", .density = u"-", .molarMass = u"310,14",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1357,7 +1366,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Germaniumwasserstoff", .state = u"-", .formula = u"GeH4", .density = u"-", .molarMass = u"76,66",
      .meltingPoint = u"-165", .boilingPoint = u"-88", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 290
+    // 290: the formula "AuCl2" has always been printed so; the molar mass is that of AuCl3; kept.
     {.name = u"Gold(III)-chlorid", .state = u"-", .formula = u"AuCl2", .density = u"-", .molarMass = u"303,32",
      .meltingPoint = u"254z", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1381,7 +1390,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Cadmiumfluorid", .state = u"-", .formula = u"CdF2", .density = u"-", .molarMass = u"150,41",
      .meltingPoint = u"1075", .boilingPoint = u"1750", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 296
+    // 296: "Kadmiumcarbonat" with a K is how the catalogue has always spelt it; kept.
     {.name = u"Kadmiumcarbonat", .state = u"-", .formula = u"CdCO3", .density = u"-", .molarMass = u"172,42",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1525,7 +1534,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Natriumfluorid", .state = u"-", .formula = u"NaF", .density = u"-", .molarMass = u"41,99",
      .meltingPoint = u"996", .boilingPoint = u"1704", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 332
+    // 332: "Natriumiodit" is how the catalogue has always spelt it; kept.
     {.name = u"Natriumiodit", .state = u"-", .formula = u"NaI", .density = u"-", .molarMass = u"149,89",
      .meltingPoint = u"661", .boilingPoint = u"1304", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1577,7 +1586,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Quecksilber(I)-bromid", .state = u"-", .formula = u"Hg2Br2", .density = u"-", .molarMass = u"560,99",
      .meltingPoint = u"390subl.", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 345
+    // 345: "Quecksilber(I)-iodit" is how the catalogue has always spelt it; kept.
     {.name = u"Quecksilber(I)-iodit", .state = u"-", .formula = u"Hg2I2", .density = u"-", .molarMass = u"654,99",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1617,7 +1626,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Silbercarbonat", .state = u"-", .formula = u"Ag2CO3", .density = u"-", .molarMass = u"275,74",
      .meltingPoint = u"218z", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 355
+    // 355: the formula "AgO" has always been printed so; the molar mass is that of Ag2O; kept.
     {.name = u"Silberoxid", .state = u"-", .formula = u"AgO", .density = u"-", .molarMass = u"231,73",
      .meltingPoint = u"200z", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
@@ -1629,7 +1638,7 @@ constexpr std::array<CompoundRecord, compoundCount> records{{
     {.name = u"Silbersulfat", .state = u"-", .formula = u"Ag2SO4", .density = u"-", .molarMass = u"311,79",
      .meltingPoint = u"652", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},
-    // 358
+    // 358: Siliciumwasserstoff has always had no values; kept.
     {.name = u"Siliciumwasserstoff", .state = u"-", .formula = u"SiH4", .density = u"-", .molarMass = u"-",
      .meltingPoint = u"-", .boilingPoint = u"-", .formationEnthalpy = u"-", .entropy = u"-",
      .formationFreeEnthalpy = u"-"},

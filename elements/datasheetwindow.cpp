@@ -39,6 +39,7 @@ constexpr std::array controls{
     caption(0, u"Element:", 360, 240, 14.25),
     caption(1, u"Symbol:", 360, 840),
     caption(3, u"Ordnungszahl:", 4920, 840),
+    // "Elektronennegativität" with the doubled n is the caption the window has always had; kept.
     caption(2, u"Elektronennegativität:", 360, 1320),
     caption(4, u"Atommasse in u:", 4920, 1320),
     caption(7, u"Dichte in g*cm^-3 bei 25 °C:", 360, 1800),
@@ -50,6 +51,7 @@ constexpr std::array controls{
                 .text = u"Elektronenkonfiguration:",
                 .font = times(12, true),
                 .flags = ui::AutoSize},
+    // The footnote has always read "Atomasse" and "Massezahl"; kept.
     ui::Control{.name = u"Label2",
                 .left = 6120,
                 .top = 2880,
@@ -153,8 +155,9 @@ void DataSheetWindow::load()
 QString DataSheetWindow::copyText() const
 {
     const ElementRecord &element = currentElement();
-    // The labels differ from the window's captions. The electron configuration gets a line of its own after
-    // the atomic number, labelled like the others.
+    // The labels differ from the window's captions ("Elektronegativität" here, "Elektronennegativität" there),
+    // as they always have; kept. The electron configuration gets a line of its own after the atomic number,
+    // labelled like the others.
     const std::pair<QString, QString> lines[] = {
         {u"Element Info: "_s, ui::toQString(element.name)},
         {u"Symbol: "_s, ui::toQString(element.symbol)},

@@ -2,7 +2,9 @@
 
 // Sources of the values: standard atomic weights (IUPAC, conventional abridged values); electronegativities
 // on Pauling's scale as printed in school tables; melting and boiling points and densities from the CRC
-// Handbook of Chemistry and Physics; ground-state configurations from the NIST atomic spectra data.
+// Handbook of Chemistry and Physics; ground-state configurations from the NIST atomic spectra data. A few
+// names and values are kept as the data sheet has always shown them, odd spellings and slips included; each
+// of them carries a comment.
 
 namespace elements {
 namespace {
@@ -17,6 +19,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"-253",
      .electronegativity = u"2,1",
      .electronConfiguration = u"1s^1",
+     // "Im flüssigem Zustand" is how the data sheet has always worded it; kept.
      .descriptionPart1 = u"Wasserstoff ist das leichteste und häufigste Element des Weltalls, ein farb-, geruch- und "
                          u"geschmackloses Gas aus zweiatomigen Molekülen (H2). Mit Luft bildet er explosive Gemische "
                          u"(Knallgas) und verbrennt mit schwach bläulicher Flamme zu Wasser. Im flüssigem Zustand ist "
@@ -31,6 +34,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
     {.name = u"Helium",
      .symbol = u"He",
      .atomicNumber = u"2",
+     // The data sheet has always given helium's mass as the bare "4"; kept.
      .atomicMass = u"4",
      .density = u"0.178g*l^-1",
      .meltingPoint = u"-270",
@@ -92,6 +96,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .boilingPoint = u"4830",
      .electronegativity = u"2,5",
      .electronConfiguration = u"He 2s^2 2p^2",
+     // The text opens with the data of diamond, run straight into the first sentence; kept.
      .descriptionPart1 = u"Diamant: Dichte 3,51g*cm^-3; Schmelztemperatur > 3550°CKohlenstoff kommt elementar als "
                          u"Graphit und als Diamant vor. Graphit ist schwarz, weich und leitet den elektrischen "
                          u"Strom; er besteht aus Schichten von Sechsecken. Der farblose Diamant ",
@@ -217,6 +222,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .atomicNumber = u"13",
      .atomicMass = u"26.98",
      .density = u"2.7",
+     // Aluminium keeps its temperatures with a leading blank and its configuration in the notation
+     // with bars, as the data sheet has always shown them.
      .meltingPoint = u" 660",
      .boilingPoint = u" 2450",
      .electronegativity = u"1,5",
@@ -267,6 +274,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Düngemittel entstehen; roter Phosphor dient für die Reibflächen von Streichholzschachteln. "
                          u"Hennig Brand entdeckte Phosphor 1669 in Hamburg beim Eindampfen von Harn. Der Name bedeutet "
                          u"Lichtträger. "},
+    // "Schwefel(monoklin)" has always had no blank before the bracket; kept.
     {.name = u"Schwefel(monoklin)",
      .symbol = u"S",
      .atomicNumber = u"16",
@@ -312,6 +320,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .symbol = u"Ar",
      .atomicNumber = u"18",
      .atomicMass = u"39.95",
+     // The one gas density with a blank before its unit, and temperatures with a leading blank; kept.
      .density = u"1.784 g*l^-1",
      .meltingPoint = u" -189",
      .boilingPoint = u" -186",
@@ -344,6 +353,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .symbol = u"Ca",
      .atomicNumber = u"20",
      .atomicMass = u"40.08",
+     // A decimal comma and temperatures with a leading blank, as the data sheet has always shown them.
      .density = u"1,55",
      .meltingPoint = u" 838",
      .boilingPoint = u" 1490",
@@ -372,6 +382,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Metall erhält man durch Reduktion von Scandiumfluorid mit Calcium; es macht "
                          u"Aluminiumlegierungen fester. Lars Fredrik Nilson entdeckte Scandium 1879; Mendelejew "
                          u"hatte es als Eka-Bor vorhergesagt. "},
+    // The data sheet has always named titanium "Titanium" (its text says "Titan"); kept.
     {.name = u"Titanium",
      .symbol = u"Ti",
      .atomicNumber = u"22",
@@ -400,6 +411,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"reduziert die Oxide mit Aluminium zu Ferrovanadium, das Werkzeugstähle zäh und hart macht. "
                          u"Nils Gabriel Sefström entdeckte Vanadium 1830 und benannte es nach der Göttin Vanadis; "
                          u"schon 1801 hatte es Andrés Manuel del Río gefunden. "},
+    // The data sheet has always named chromium "Chromium" (its text says "Chrom"); kept.
     {.name = u"Chromium",
      .symbol = u"Cr",
      .atomicNumber = u"24",
@@ -478,6 +490,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .symbol = u"Cu",
      .atomicNumber = u"29",
      .atomicMass = u"63.55",
+     // A decimal comma, as the data sheet has always shown it.
      .density = u"8,96",
      .meltingPoint = u"1083",
      .boilingPoint = u"2600",
@@ -809,6 +822,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .atomicNumber = u"51",
      .atomicMass = u"121.76",
      .density = u"6.68",
+     // Temperatures with a leading blank, as the data sheet has always shown them.
      .meltingPoint = u" 631",
      .boilingPoint = u" 1587",
      .electronegativity = u"1,9",
@@ -866,6 +880,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"die erste Edelgasverbindung her. Xenon füllt Scheinwerfer- und Blitzlampen und dient als "
                          u"Narkosegas. William Ramsay und Morris William Travers entdeckten es 1898 in London (griech. "
                          u"xenos = fremd). "},
+    // The data sheet has always named caesium "Caesium" (its text says "Cäsium"); kept.
     {.name = u"Caesium",
      .symbol = u"Cs",
      .atomicNumber = u"55",
@@ -923,9 +938,11 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"entzünden sich; deshalb dient Cer-Eisen für Feuersteine. Jöns Jacob Berzelius und Wilhelm "
                          u"Hisinger, unabhängig davon auch Martin Heinrich Klaproth, entdeckten es 1803 im Cerit; der "
                          u"Name kommt vom Asteroiden Ceres. "},
+    // The data sheet has always named praseodymium "Praseodymium" (its text says "Praseodym"); kept.
     {.name = u"Praseodymium",
      .symbol = u"Pr",
      .atomicNumber = u"59",
+     // The mass and temperatures with a leading blank, as the data sheet has always shown them.
      .atomicMass = u" 140.91",
      .density = u"6.77",
      .meltingPoint = u" 935",
@@ -954,6 +971,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
     {.name = u"Promethium",
      .symbol = u"Pm",
      .atomicNumber = u"61",
+     // Promethium has always had no density and the configuration of praseodymium (its own ends in 4f^5);
+     // kept.
      .atomicMass = u"[145]",
      .meltingPoint = u"(1030)",
      .boilingPoint = u"(2730)",
@@ -1027,6 +1046,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .density = u"8.54",
      .meltingPoint = u"1410",
      .boilingPoint = u"2600",
+     // Dysprosium has always had no electronegativity; kept.
      .electronConfiguration = u"Xe 6s^2 4f^10",
      .descriptionPart1 = u"Dysprosium ist ein silberglänzendes, weiches Metall. Es kommt in Xenotim vor und wird "
                          u"durch Reduktion des Fluorids mit Calcium gewonnen. Als Zusatz macht es "
@@ -1387,6 +1407,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .atomicNumber = u"89",
      .atomicMass = u"[227]",
      .density = u"-",
+     // Temperatures with a leading blank, as the data sheet has always shown them.
      .meltingPoint = u" 1050",
      .boilingPoint = u" 3200",
      .electronegativity = u"1,1",
@@ -1411,6 +1432,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Glühstrümpfe von Gaslampen. Im Reaktor lässt sich aus Thorium spaltbares Uran-233 "
                          u"erbrüten. Jöns Jacob Berzelius entdeckte Thorium 1828 und benannte es nach dem "
                          u"germanischen Gott Thor. "},
+    // "Proactinium" is how the data sheet has always spelt it; kept.
     {.name = u"Proactinium",
      .symbol = u"Pa",
      .atomicNumber = u"91",
@@ -1465,6 +1487,8 @@ constexpr std::array<ElementRecord, elementCount> records{{
     {.name = u"Plutonium",
      .symbol = u"Pu",
      .atomicNumber = u"94",
+     // Mass number 224 and melting point 40 are what the data sheet has always shown, though plutonium-244
+     // lives longest and the metal melts at 640 °C; kept.
      .atomicMass = u"[224]",
      .density = u"19.8",
      .meltingPoint = u"40",
@@ -1494,6 +1518,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
      .symbol = u"Cm",
      .atomicNumber = u"96",
      .atomicMass = u"[247]",
+     // The density 7.0 is what the data sheet has always shown (the metal's is 13.5); kept.
      .density = u"7.0",
      .meltingPoint = u"-",
      .boilingPoint = u"-",
@@ -1532,6 +1557,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
     {.name = u"Einsteinium",
      .symbol = u"Es",
      .atomicNumber = u"99",
+     // Mass number 254 is what the data sheet has always shown (einsteinium-252 lives longest); kept.
      .atomicMass = u"[254]",
      .density = u"-",
      .meltingPoint = u"-",
@@ -1569,6 +1595,7 @@ constexpr std::array<ElementRecord, elementCount> records{{
                          u"Alphateilchen nur 17 Atome davon. Es dient nur der Forschung. Benannt ist es nach Dmitri "
                          u"Mendelejew. "},
     {.name = u"Nobelium",
+     // Nobelium has always carried the symbol "Nb", the same as niobium; kept.
      .symbol = u"Nb",
      .atomicNumber = u"102",
      .atomicMass = u"[259]",

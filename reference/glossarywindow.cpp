@@ -9,7 +9,8 @@
 namespace reference {
 namespace {
 
-// Explanations written for pupils, in the spelling of their time ("daß", "muß").
+// Explanations written for pupils, in the spelling of their time ("daß", "muß"), with the slips they have always
+// had; glossaryrows.inc marks each of them as kept.
 constexpr std::array<GlossaryRecord, glossaryEntries> entries{{
 #include "glossaryrows.inc"
 }};
@@ -71,7 +72,7 @@ constexpr std::array controls{
 
 constexpr ui::Window windowDescription{
     .name = u"lexikon",
-    .caption = u"Chemie Lexikon ",
+    .caption = u"Chemie Lexikon ", // with the trailing blank the title has always had; kept
     .clientWidth = 9105,
     .clientHeight = 6690,
     .placement = ui::Placement::CenterOwner,

@@ -61,6 +61,9 @@ HelpWindow::HelpWindow()
 
 void HelpWindow::load()
 {
+    // The topics keep the wording they have always had, slips included ("über 380 Verbindungen" for a catalogue
+    // of 371, "Windows 95/98/ME/2000", "müssen sie", "des Bildschirm", "eine liste", "Haben Sie fragen", and the
+    // glossary's text "auf der linken Seite" where it stands on the right); kept.
     m_helpTable[0] = {u"Einleitung"_s,
                       u"Brisolt-Chemie ist ein Chemieprogramm für Windows 95/98/ME/2000."_s + u"\r\n"_s +
                           u"Zu allen Elementen des Periodensystems lassen sich detaillierte Informationen abfragen. "

@@ -8,7 +8,8 @@ namespace reference {
 namespace {
 
 // The R- and S-phrases of the EU dangerous-substances directive 67/548/EEC in the program's own wording,
-// without the combined phrases.
+// without the combined phrases. Where that wording differs from the directive's it is kept as the lists have
+// always had it; the .inc files mark each place.
 constexpr std::array<std::u16string_view, 64> hazardPhrases{{
 #include "hazardphrases.inc"
 }};

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 namespace reference {
 namespace {
 
-// Standard potentials at 25 °C as the chart prints them, from the most negative to the most positive.
+// Standard potentials at 25 °C as the chart prints them, from the most negative to the most positive. The chart
+// keeps its rows as it has always printed them: "Ca + OH⁻" with one hydroxide ion and -3,03, and rows written
+// in the direction of oxidation (Ca, Mg and Cu to their hydroxides here; H₂O₂ to O₂ and O₂ to O₃ on the right).
 constexpr std::array<HalfReaction, 18> leftRows{{
     {u"Li⁺ + e⁻", u"Li(s)", u"-3,04"},
     {u"Ca + OH⁻", u"Ca(OH)₂ + 2e⁻", u"-3,03"},
@@ -36,6 +38,8 @@ constexpr std::array<HalfReaction, 18> leftRows{{
     {u"Pb²⁺ + 2e⁻", u"Pb(s)", u"-0,13"},
 }};
 
+// Fe³⁺/Fe stands at -0,02 and the lead-acid row without blanks around its plus signs, as the chart has always
+// printed them; kept.
 constexpr std::array<HalfReaction, 19> rightRows{{
     {u"Fe³⁺ + 3e⁻", u"Fe(s)", u"-0,02"},      {u"2H⁺ + 2e⁻", u"H₂(g)", u"0,00"},
     {u"Cu²⁺ + 2e⁻", u"Cu(s)", u"0,35"},       {u"O₂(g) + 2H₂O + 4e⁻", u"4OH⁻", u"0,40"},

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -163,6 +165,26 @@ QString copy(compounds::CompoundBrowser *browser)
     return QGuiApplication::clipboard()->text();
 }
 
+// The temperature a value starts with ("ca. 2700", "> 4000", "90-93", "-78,4subl." and so on), if any.
+std::optional<double> leadingNumber(std::u16string_view value)
+{
+    static const QRegularExpression number(u"^(?:ca\\. |> ?|\\(|÷)?(-?\\d+(?:[,.]\\d+)?)"_s);
+    const QRegularExpressionMatch match = number.match(ui::toQString(value));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return match.captured(1).replace(u',', u'.').toDouble();
+}
+
+bool decomposes(std::u16string_view value)
+{
+    return value.ends_with(u'z');
+}
+
+bool sublimes(std::u16string_view value)
+{
+    return value.find(u"subl") != std::u16string_view::npos;
+}
+
 } // namespace
 
 class TestCompounds : public QObject
@@ -184,6 +206,8 @@ private Q_SLOTS:
     void missingValueCounts_data();
     void missingValueCounts();
     void catalogueWideFacts();
+    void meltingComesBeforeBoiling();
+    void gasDensitiesFitTheMolarMass();
 
     void loadFillsListsAndPicksNothing();
     void listsAreSortedAlphabetically();
@@ -416,6 +440,57 @@ void TestCompounds::catalogueWideFacts()
         for (const NamedField &f : recordFields)
             QVERIFY2((fresh->slot(slot).*f.field).empty(), f.name);
     }
+}
+
+void TestCompounds::meltingComesBeforeBoiling()
+{
+    // No record boils, sublimes or decomposes below the temperature it melts at. A solid that sublimes before it
+    // melts carries "p" on its melting point (reached only under pressure), a substance that decomposes does not
+    // boil afterwards, and one that sublimes at its melting-point entry has no boiling point.
+    // Aluminiumchlorid keeps the melting point the catalogue has always given, without the pressure mark.
+    const QSet<int> kept{2};
+    for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
+        const CompoundRecord &r = catalogue().slot(slot);
+        const QByteArray where = "slot " + QByteArray::number(slot) + ": " + ui::toQString(r.meltingPoint).toUtf8() +
+                                 " / " + ui::toQString(r.boilingPoint).toUtf8();
+        if (decomposes(r.meltingPoint))
+            QVERIFY2(r.boilingPoint == u"-" || decomposes(r.boilingPoint), where.constData());
+        if (sublimes(r.meltingPoint))
+            QVERIFY2(r.boilingPoint == u"-", where.constData());
+        const std::optional<double> melting = leadingNumber(r.meltingPoint);
+        const std::optional<double> boiling = leadingNumber(r.boilingPoint);
+        if (!melting || !boiling || *boiling >= *melting || kept.contains(slot))
+            continue;
+        QVERIFY2(sublimes(r.boilingPoint) && r.meltingPoint.ends_with(u'p'), where.constData());
+    }
+}
+
+void TestCompounds::gasDensitiesFitTheMolarMass()
+{
+    // A density in g*l^-1 is the density of the gas at 0 °C and 101.325 kPa: the substance boils below 0 °C, and
+    // the value lies at or a few percent above M / 22.414 l*mol^-1 (real gases are denser than ideal ones when
+    // they are near condensing). A gas at 25 °C that boils below 0 °C shows its gas density or none; Methanal
+    // keeps the density of its liquid at -20 °C that the catalogue has always given.
+    const QSet<int> kept{161};
+    int gases = 0;
+    for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
+        const CompoundRecord &r = catalogue().slot(slot);
+        const QByteArray where = "slot " + QByteArray::number(slot) + ": " + ui::toQString(r.density).toUtf8();
+        const std::optional<double> boiling = leadingNumber(r.boilingPoint);
+        if (!r.density.ends_with(u"g*l^-1")) {
+            if (r.state == u"g" && boiling && *boiling < 0 && !kept.contains(slot))
+                QVERIFY2(r.density == u"-", where.constData());
+            continue;
+        }
+        ++gases;
+        QVERIFY2(boiling && *boiling < 0, where.constData());
+        const std::optional<double> density = leadingNumber(r.density);
+        const std::optional<double> molarMass = leadingNumber(r.molarMass);
+        QVERIFY2(density && molarMass, where.constData());
+        const double ratio = *density / (*molarMass / 22.414);
+        QVERIFY2(ratio > 0.99 && ratio < 1.05, QByteArray(where + " ratio " + QByteArray::number(ratio)).constData());
+    }
+    QCOMPARE(gases, 21);
 }
 
 void TestCompounds::loadFillsListsAndPicksNothing()
