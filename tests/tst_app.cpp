@@ -17,7 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -412,6 +414,25 @@ void TestApp::tabStopsOfTheTable()
     QCOMPARE(QSet<QWidget *>(first.cbegin(), first.cend()), table);
     QCOMPARE(order.indexOf(lanthanides), 67);
     QCOMPARE(order.indexOf(actinides), 93);
+    // The focus follows the tab indexes of the window's table, which number the element buttons and markers
+    // 0 to 110 without gap or repeat, and the swatches 127 to 130.
+    QList<int> tableIndexes;
+    for (const ui::Control &control : window->description().controls) {
+        if (control.kind != ui::Kind::PushButton)
+            continue;
+        auto *widget = window->findChild<QWidget *>(ui::controlName(control.name, control.index));
+        QVERIFY(widget);
+        if (table.contains(widget)) {
+            tableIndexes << control.tabIndex;
+            QCOMPARE(order.indexOf(widget), control.tabIndex);
+        } else {
+            QCOMPARE(order.indexOf(widget), control.tabIndex - 127 + 111);
+        }
+    }
+    std::sort(tableIndexes.begin(), tableIndexes.end());
+    QList<int> stops(111);
+    std::iota(stops.begin(), stops.end(), 0);
+    QCOMPARE(tableIndexes, stops);
     QCOMPARE(order.mid(111),
              (QList<QWidget *>{window->control<QWidget>(u"Command2"), window->control<QWidget>(u"Command3"),
                                window->control<QWidget>(u"Command4"), window->control<QWidget>(u"Command5")}));
