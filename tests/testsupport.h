@@ -2,6 +2,7 @@
 
 // Pieces the window tests share.
 
+#include "appinfo.h"
 #include "form.h"
 
 #include <QApplication>
@@ -25,6 +26,22 @@ inline void unloadEveryWindow()
             form->unload();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The version numbers as the windows write them ("1.3.0"), from the build's application information, so that a
+// new version needs no change to the tests. Written out here rather than with ui::versionText, so that a fault
+// in that function shows.
+inline QString versionNumbers()
+{
+    return QString::number(ui::appinfo::versionMajor) + u'.' + QString::number(ui::appinfo::versionMinor) + u'.' +
+           QString::number(ui::appinfo::versionRevision);
+}
+
+// The application title: the program's name and the first two version numbers ("Brisolt-Chemie 1.3").
+inline QString applicationTitle()
+{
+    return QStringLiteral("Brisolt-Chemie ") + QString::number(ui::appinfo::versionMajor) + u'.' +
+           QString::number(ui::appinfo::versionMinor);
 }
 
 inline const QString otherOwnersText = QStringLiteral("Text eines anderen Programms");

@@ -46,9 +46,9 @@ void TestAbout::titleAndVersionAreSetAtLoad()
 {
     // The title bar and lblTitle carry the application title, lblVersion the three version numbers.
     auto *window = openAbout();
-    QCOMPARE(window->windowTitle(), u"Brisolt-Chemie 1.3"_s);
-    QCOMPARE(window->control<ui::Label>(u"lblTitle")->caption(), u"Brisolt-Chemie 1.3"_s);
-    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version 1.3.0"_s);
+    QCOMPARE(window->windowTitle(), testsupport::applicationTitle());
+    QCOMPARE(window->control<ui::Label>(u"lblTitle")->caption(), testsupport::applicationTitle());
+    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
     window->unload();
 }
 
@@ -58,7 +58,7 @@ void TestAbout::versionText_data()
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("revision");
     QTest::addColumn<QString>("text");
-    QTest::newRow("this release") << 1 << 3 << 0 << u"Version 1.3.0"_s;
+    QTest::newRow("one digit each") << 1 << 3 << 0 << u"Version 1.3.0"_s;
     QTest::newRow("two-digit revision") << 1 << 3 << 12 << u"Version 1.3.12"_s;
     QTest::newRow("two-digit minor") << 2 << 10 << 5 << u"Version 2.10.5"_s;
     QTest::newRow("all zero") << 0 << 0 << 0 << u"Version 0.0.0"_s;
@@ -106,8 +106,8 @@ void TestAbout::closes()
     QCOMPARE(ui::Form::loadedCount(), 0);
 
     window = openAbout();
-    QCOMPARE(window->windowTitle(), u"Brisolt-Chemie 1.3"_s);
-    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version 1.3.0"_s);
+    QCOMPARE(window->windowTitle(), testsupport::applicationTitle());
+    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
     window->unload();
 }
 
@@ -135,8 +135,9 @@ void TestAbout::screenReaderNames_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("OK button") << u"cmdOK"_s << QAccessible::Button << u"OK"_s;
     QTest::newRow("beaker picture") << u"picIcon"_s << QAccessible::Graphic << u"Becherglas mit zwei Glasstäben"_s;
-    QTest::newRow("title") << u"lblTitle"_s << QAccessible::StaticText << u"Brisolt-Chemie 1.3"_s;
-    QTest::newRow("version") << u"lblVersion"_s << QAccessible::StaticText << u"Version 1.3.0"_s;
+    QTest::newRow("title") << u"lblTitle"_s << QAccessible::StaticText << testsupport::applicationTitle();
+    QTest::newRow("version") << u"lblVersion"_s << QAccessible::StaticText
+                             << u"Version "_s + testsupport::versionNumbers();
     QTest::newRow("licence") << u"lblDescription"_s << QAccessible::StaticText
                              << u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)"_s;
     QTest::newRow("rights") << u"Label1"_s << QAccessible::StaticText << u"Alle Rechte vorbehalten."_s;

@@ -1,9 +1,9 @@
-#include "appinfo.h"
 #include "elementcatalogue.h"
 #include "fonts.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
 #include "testsupport.h"
+#include "text.h"
 #include "widgets.h"
 
 #include <QAccessible>
@@ -11,9 +11,15 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -39,12 +45,12 @@ private:
     QTimer m_timer;
 };
 
-app::MainWindow *s_shared = nullptr;
+// One main window serves the checks that only read it; cleanup() unloads it after each test.
+QPointer<app::MainWindow> s_shared;
 
-// One main window serves the checks that only read it.
 app::MainWindow *mainWindow()
 {
-    if (!s_shared) {
+    if (!s_shared || !s_shared->isLoaded()) {
         s_shared = new app::MainWindow;
         s_shared->showModeless();
     }
@@ -65,10 +71,119 @@ QList<QWidget *> tabOrder(ui::Form *window)
     return order;
 }
 
-// The position of a tab stop among the stops that take the focus (the series markers hold 67 and 93).
-int tabPosition(int tab)
+// Where an element stands in the periodic table, worked out from its atomic number alone: the period, and the
+// column of the 18-column table, or of the lanthanide or actinide row (1 to 15) below it.
+struct TablePlace
 {
-    return tab;
+    enum Row { MainTable, Lanthanides, Actinides } row;
+    int period;
+    int column;
+};
+
+TablePlace tablePlace(int z)
+{
+    if (z == 1)
+        return {TablePlace::MainTable, 1, 1};
+    if (z == 2)
+        return {TablePlace::MainTable, 1, 18};
+    // Periods 2 to 7 begin after the noble gases 2, 10, 18, 36, 54 and 86.
+    const int nobleGases[] = {2, 10, 18, 36, 54, 86, 118};
+    int period = 2;
+    while (z > nobleGases[period - 1])
+        ++period;
+    const int position = z - nobleGases[period - 2]; // 1 for the alkali metal
+    if (position <= 2)
+        return {TablePlace::MainTable, period, position};
+    if (period <= 3) // no transition metals: groups III to VIII stand in columns 13 to 18
+        return {TablePlace::MainTable, period, position + 10};
+    if (period <= 5)
+        return {TablePlace::MainTable, period, position};
+    // Periods 6 and 7: the fifteen elements from La and Ac on form rows of their own, the rest follows from column 4.
+    if (position <= 17)
+        return {period == 6 ? TablePlace::Lanthanides : TablePlace::Actinides, period, position - 2};
+    return {TablePlace::MainTable, period, position - 14};
+}
+
+// Twips of the window in pixels at 96 dots per inch: 15 to the pixel, halves away from zero.
+int pixels(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+// The placement rule of the element buttons, in twips: a 600-twip pitch from (120, 1560) in the main table; the
+// lanthanide row at 6360 and the actinide row at 6960, both from 1800; every button 495 twips square.
+QRect buttonPlace(int z)
+{
+    const TablePlace place = tablePlace(z);
+    int left = 120 + 600 * (place.column - 1);
+    int top = 1560 + 600 * (place.period - 1);
+    if (place.row != TablePlace::MainTable) {
+        left = 1800 + 600 * (place.column - 1);
+        top = place.row == TablePlace::Lanthanides ? 6360 : 6960;
+    }
+    return QRect(pixels(left), pixels(top), pixels(495), pixels(495));
+}
+
+// The push button that stands exactly at the place of that element, or null when none or more than one do.
+QPushButton *buttonAt(const app::MainWindow *window, int z)
+{
+    const QRect place = buttonPlace(z);
+    QPushButton *found = nullptr;
+    for (QPushButton *button : window->client()->findChildren<QPushButton *>()) {
+        if (button->geometry() == place) {
+            if (found)
+                return nullptr;
+            found = button;
+        }
+    }
+    return found;
+}
+
+// The four background colours of the colour key.
+const QColor pink(255, 192, 192);
+const QColor green(0, 192, 0);
+const QColor violet(151, 39, 252);
+const QColor blue(128, 128, 255);
+
+// The colour key by element category: blue for the metals of the sub-groups (columns 3 to 12 and the two series
+// rows), among the main groups green for the semimetals, pink for the nonmetals and violet for the metals.
+QColor keyColour(int z)
+{
+    static const QSet<int> nonmetals{1, 2, 6, 7, 8, 9, 10, 15, 16, 17, 18, 34, 35, 36, 53, 54, 86};
+    static const QSet<int> semimetals{5, 14, 32, 33, 51, 52, 84, 85}; // B, Si, Ge, As, Sb, Te, Po, At
+    const TablePlace place = tablePlace(z);
+    if (place.row != TablePlace::MainTable || (place.column >= 3 && place.column <= 12))
+        return blue;
+    if (semimetals.contains(z))
+        return green;
+    return nonmetals.contains(z) ? pink : violet;
+}
+
+// All isotopes of technetium, promethium and of every element from polonium on are radioactive.
+bool radioactive(int z)
+{
+    return z == 43 || z == 61 || z >= 84;
+}
+
+// Captions that are not the catalogue's symbol with the asterisk of the radioactive elements: the window writes
+// "No" where the catalogue stores niobium's "Nb" for nobelium, and gives lawrencium no asterisk.
+const QMap<int, QString> captionExceptions{{102, u"No*"_s}, {103, u"Lr"_s}};
+
+// Tooltips that the window spells otherwise than the catalogue's names.
+const QMap<int, QString> toolTipSpellings{
+    {6, u"Kohlenstoff"_s}, {9, u"Flour"_s},      {15, u"Phosphor"_s},     {16, u"Schwefel"_s}, {33, u"Arsen"_s},
+    {34, u"Selen"_s},      {38, u"Stroncium"_s}, {42, u"Molydän"_s},      {55, u"Cäsium"_s},   {67, u"Holium"_s},
+    {83, u"Bsimut"_s},     {87, u"Frnacium"_s},  {91, u"Protactinium"_s}, {92, u"Uranium"_s},
+};
+
+QString catalogueSymbol(int z)
+{
+    return ui::toQString(elements::elementData()[size_t(z - 1)].symbol);
+}
+
+QString catalogueName(int z)
+{
+    return ui::toQString(elements::elementData()[size_t(z - 1)].name);
 }
 
 } // namespace
@@ -80,6 +195,7 @@ class TestApp : public QObject
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void splashLoadFillsCatalogueAndWritesVersion();
     void splashHandsOverOnce_data();
@@ -88,8 +204,12 @@ private Q_SLOTS:
     void splashScreenReaderNames_data();
     void splashScreenReaderNames();
 
-    void elementButtons_data();
-    void elementButtons();
+    void everyElementButtonStandsInItsPlace();
+    void everyElementButtonShowsItsElement();
+    void everyElementButtonOpensItsOwnRecord();
+    void tabStopsOfTheTable();
+    void tellingButtons_data();
+    void tellingButtons();
     void labelsMarkersAndSwatches();
     void focusStartsOnHydrogenAndFollowsTheTabColumn();
     void menuCommandsAndMnemonics();
@@ -103,15 +223,16 @@ private Q_SLOTS:
 
 void TestApp::splashLoadFillsCatalogueAndWritesVersion()
 {
+    // Loading the splash fills all 109 records of the catalogue and writes the program's version. This test runs
+    // first, before any other test fills the catalogue.
     auto *splash = new app::SplashWindow([] {});
-    QVERIFY(elements::catalogueRecord(26).name.empty() || true); // another test may have filled it already
+    QVERIFY2(elements::catalogueRecord(26).name.empty(), "the catalogue was filled before the splash loaded");
     splash->open();
-    QCOMPARE(QString::fromUtf16(elements::catalogueRecord(26).name.data(), 5), u"Eisen"_s);
+    for (int z = 1; z <= elements::elementCount; ++z)
+        QCOMPARE(ui::toQString(elements::catalogueRecord(z).atomicNumber), QString::number(z));
+    QCOMPARE(ui::toQString(elements::catalogueRecord(26).name), u"Eisen"_s);
     auto *version = splash->control<ui::Label>(u"lblVersion");
-    QCOMPARE(version->caption(), u"Version %1.%2.%3"_s.arg(ui::appinfo::versionMajor)
-                                     .arg(ui::appinfo::versionMinor)
-                                     .arg(ui::appinfo::versionRevision));
-    QCOMPARE(version->caption(), u"Version 1.3.0"_s);
+    QCOMPARE(version->caption(), u"Version "_s + testsupport::versionNumbers());
     QCOMPARE(version->font().family(), u"Liberation Sans"_s);
     QCOMPARE(version->font().pointSizeF(), 12.0);
     QVERIFY(version->font().bold());
@@ -187,7 +308,8 @@ void TestApp::splashScreenReaderNames_data()
     QTest::newRow("molecule picture") << u"Image1"_s << QAccessible::Graphic
                                       << u"Kugel-Stab-Modelle von Methan und Ethan"_s;
     QTest::newRow("product name") << u"lblProductName"_s << QAccessible::StaticText << u"Brisolt-Chemie"_s;
-    QTest::newRow("version") << u"lblVersion"_s << QAccessible::StaticText << u"Version 1.3.0"_s;
+    QTest::newRow("version") << u"lblVersion"_s << QAccessible::StaticText
+                             << u"Version "_s + testsupport::versionNumbers();
     QTest::newRow("prompt") << u"Label1"_s << QAccessible::StaticText << u"... beliebige Taste zum fortfahren..."_s;
 }
 
@@ -206,8 +328,120 @@ void TestApp::splashScreenReaderNames()
     splash->unload();
 }
 
-void TestApp::elementButtons_data()
+void TestApp::everyElementButtonStandsInItsPlace()
 {
+    // Each element has exactly one button at the place its period and group give it, and that button stands for
+    // its atomic number; no two buttons or series markers overlap, and all lie inside the window.
+    auto *window = mainWindow();
+    QCOMPARE(window->elementButtons()->buttons().size(), elements::elementCount);
+    for (int z = 1; z <= elements::elementCount; ++z) {
+        QPushButton *button = buttonAt(window, z);
+        QVERIFY2(button, qPrintable(u"no single button at the place of element %1"_s.arg(z)));
+        QCOMPARE(window->elementButtons()->id(button), z);
+        QCOMPARE(window->elementButtons()->button(z), button);
+    }
+
+    QList<QPushButton *> buttons;
+    for (QAbstractButton *button : window->elementButtons()->buttons())
+        buttons << qobject_cast<QPushButton *>(button);
+    buttons << window->control<QPushButton>(u"Command1", 67) << window->control<QPushButton>(u"Command1", 102);
+    const QRect client = window->client()->rect();
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QVERIFY2(client.contains(buttons[i]->geometry()), qPrintable(buttons[i]->objectName()));
+        for (qsizetype j = i + 1; j < buttons.size(); ++j)
+            QVERIFY2(!buttons[i]->geometry().intersects(buttons[j]->geometry()),
+                     qPrintable(buttons[i]->objectName() + u" overlaps "_s + buttons[j]->objectName()));
+    }
+}
+
+void TestApp::everyElementButtonShowsItsElement()
+{
+    // Caption: the catalogue's symbol, with "*" where all isotopes are radioactive; name: the caption's symbol in
+    // lower case, "rm" for fermium; tooltip: the catalogue's name but for the window's own spellings; fill: the
+    // colour of the element's category.
+    auto *window = mainWindow();
+    int asterisks = 0;
+    QMap<QRgb, int> fills;
+    for (int z = 1; z <= elements::elementCount; ++z) {
+        QPushButton *button = buttonAt(window, z);
+        QVERIFY2(button, qPrintable(u"no single button at the place of element %1"_s.arg(z)));
+        const QString caption = captionExceptions.value(z, catalogueSymbol(z) + (radioactive(z) ? u"*"_s : QString()));
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->objectName(), z == 100 ? u"rm"_s : caption.chopped(caption.endsWith(u'*') ? 1 : 0).toLower());
+        QCOMPARE(button->toolTip(), toolTipSpellings.value(z, catalogueName(z)));
+        QCOMPARE(button->palette().color(QPalette::Button), keyColour(z));
+        asterisks += button->text().endsWith(u'*') ? 1 : 0;
+        ++fills[button->palette().color(QPalette::Button).rgb()];
+    }
+    QCOMPARE(asterisks, 27);
+    QCOMPARE(fills.value(pink.rgb()), 17);
+    QCOMPARE(fills.value(green.rgb()), 8);
+    QCOMPARE(fills.value(violet.rgb()), 19);
+    QCOMPARE(fills.value(blue.rgb()), 65);
+}
+
+void TestApp::everyElementButtonOpensItsOwnRecord()
+{
+    // A click on the button at an element's place selects that atomic number and opens the data sheet of that
+    // record: the catalogue's name, not the button's tooltip. The periodic table stays open.
+    elements::fillElementCatalogue();
+    auto *window = mainWindow();
+    for (int z = 1; z <= elements::elementCount; ++z) {
+        QPushButton *button = buttonAt(window, z);
+        QVERIFY2(button, qPrintable(u"no single button at the place of element %1"_s.arg(z)));
+        ModalCloser closer;
+        button->click();
+        QTRY_COMPARE(closer.titles.size(), 1);
+        QCOMPARE(ui::toQString(elements::currentElement().atomicNumber), QString::number(z));
+        QCOMPARE(closer.titles, QStringList{u"Element Info: "_s + catalogueName(z)});
+        QVERIFY(window->isLoaded());
+    }
+}
+
+void TestApp::tabStopsOfTheTable()
+{
+    // The element buttons and the two series markers hold the tab stops 0 to 110, each exactly one, the markers
+    // 67 and 93; the legend swatches follow in their order; nothing else takes the focus.
+    auto *window = mainWindow();
+    const QList<QWidget *> order = tabOrder(window);
+    QWidget *lanthanides = window->control<QWidget>(u"Command1", 67);
+    QWidget *actinides = window->control<QWidget>(u"Command1", 102);
+    QSet<QWidget *> table{lanthanides, actinides};
+    for (QAbstractButton *button : window->elementButtons()->buttons())
+        table.insert(button);
+    QCOMPARE(table.size(), 111);
+    QCOMPARE(order.size(), 115);
+    const QList<QWidget *> first = order.first(111);
+    QCOMPARE(QSet<QWidget *>(first.cbegin(), first.cend()), table);
+    QCOMPARE(order.indexOf(lanthanides), 67);
+    QCOMPARE(order.indexOf(actinides), 93);
+    // The focus follows the tab indexes of the window's table, which number the element buttons and markers
+    // 0 to 110 without gap or repeat, and the swatches 127 to 130.
+    QList<int> tableIndexes;
+    for (const ui::Control &control : window->description().controls) {
+        if (control.kind != ui::Kind::PushButton)
+            continue;
+        auto *widget = window->findChild<QWidget *>(ui::controlName(control.name, control.index));
+        QVERIFY(widget);
+        if (table.contains(widget)) {
+            tableIndexes << control.tabIndex;
+            QCOMPARE(order.indexOf(widget), control.tabIndex);
+        } else {
+            QCOMPARE(order.indexOf(widget), control.tabIndex - 127 + 111);
+        }
+    }
+    std::sort(tableIndexes.begin(), tableIndexes.end());
+    QList<int> stops(111);
+    std::iota(stops.begin(), stops.end(), 0);
+    QCOMPARE(tableIndexes, stops);
+    QCOMPARE(order.mid(111),
+             (QList<QWidget *>{window->control<QWidget>(u"Command2"), window->control<QWidget>(u"Command3"),
+                               window->control<QWidget>(u"Command4"), window->control<QWidget>(u"Command5")}));
+}
+
+void TestApp::tellingButtons_data()
+{
+    // Worked out by hand from the window's table: twips divided by 15.
     QTest::addColumn<int>("z");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
@@ -215,245 +449,33 @@ void TestApp::elementButtons_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("tab");
-    QTest::newRow("1") << 1 << u"h"_s << u"H"_s << u"Wasserstoff"_s << QRect(8, 104, 33, 33) << QColor(255, 192, 192)
-                       << 0;
-    QTest::newRow("2") << 2 << u"he"_s << u"He"_s << u"Helium"_s << QRect(688, 104, 33, 33) << QColor(255, 192, 192)
-                       << 1;
-    QTest::newRow("3") << 3 << u"li"_s << u"Li"_s << u"Lithium"_s << QRect(8, 144, 33, 33) << QColor(151, 39, 252) << 2;
-    QTest::newRow("4") << 4 << u"be"_s << u"Be"_s << u"Beryllium"_s << QRect(48, 144, 33, 33) << QColor(151, 39, 252)
-                       << 3;
-    QTest::newRow("5") << 5 << u"b"_s << u"B"_s << u"Bor"_s << QRect(488, 144, 33, 33) << QColor(0, 192, 0) << 9;
-    QTest::newRow("6") << 6 << u"c"_s << u"C"_s << u"Kohlenstoff"_s << QRect(528, 144, 33, 33) << QColor(255, 192, 192)
-                       << 8;
-    QTest::newRow("7") << 7 << u"n"_s << u"N"_s << u"Stickstoff"_s << QRect(568, 144, 33, 33) << QColor(255, 192, 192)
-                       << 7;
-    QTest::newRow("8") << 8 << u"o"_s << u"O"_s << u"Sauerstoff"_s << QRect(608, 144, 33, 33) << QColor(255, 192, 192)
-                       << 6;
-    QTest::newRow("9") << 9 << u"f"_s << u"F"_s << u"Flour"_s << QRect(648, 144, 33, 33) << QColor(255, 192, 192) << 5;
-    QTest::newRow("10") << 10 << u"ne"_s << u"Ne"_s << u"Neon"_s << QRect(688, 144, 33, 33) << QColor(255, 192, 192)
-                        << 4;
-    QTest::newRow("11") << 11 << u"na"_s << u"Na"_s << u"Natrium"_s << QRect(8, 184, 33, 33) << QColor(151, 39, 252)
-                        << 11;
-    QTest::newRow("12") << 12 << u"mg"_s << u"Mg"_s << u"Magnesium"_s << QRect(48, 184, 33, 33) << QColor(151, 39, 252)
-                        << 10;
-    QTest::newRow("13") << 13 << u"al"_s << u"Al"_s << u"Aluminium"_s << QRect(488, 184, 33, 33) << QColor(151, 39, 252)
-                        << 21;
-    QTest::newRow("14") << 14 << u"si"_s << u"Si"_s << u"Silicium"_s << QRect(528, 184, 33, 33) << QColor(0, 192, 0)
-                        << 20;
-    QTest::newRow("15") << 15 << u"p"_s << u"P"_s << u"Phosphor"_s << QRect(568, 184, 33, 33) << QColor(255, 192, 192)
-                        << 19;
-    QTest::newRow("16") << 16 << u"s"_s << u"S"_s << u"Schwefel"_s << QRect(608, 184, 33, 33) << QColor(255, 192, 192)
-                        << 18;
-    QTest::newRow("17") << 17 << u"cl"_s << u"Cl"_s << u"Chlor"_s << QRect(648, 184, 33, 33) << QColor(255, 192, 192)
-                        << 17;
-    QTest::newRow("18") << 18 << u"ar"_s << u"Ar"_s << u"Argon"_s << QRect(688, 184, 33, 33) << QColor(255, 192, 192)
-                        << 16;
-    QTest::newRow("19") << 19 << u"k"_s << u"K"_s << u"Kalium"_s << QRect(8, 224, 33, 33) << QColor(151, 39, 252) << 13;
-    QTest::newRow("20") << 20 << u"ca"_s << u"Ca"_s << u"Calcium"_s << QRect(48, 224, 33, 33) << QColor(151, 39, 252)
-                        << 12;
-    QTest::newRow("21") << 21 << u"sc"_s << u"Sc"_s << u"Scandium"_s << QRect(88, 224, 33, 33) << QColor(128, 128, 255)
-                        << 15;
-    QTest::newRow("22") << 22 << u"ti"_s << u"Ti"_s << u"Titanium"_s << QRect(128, 224, 33, 33) << QColor(128, 128, 255)
-                        << 14;
-    QTest::newRow("23") << 23 << u"v"_s << u"V"_s << u"Vanadium"_s << QRect(168, 224, 33, 33) << QColor(128, 128, 255)
-                        << 33;
-    QTest::newRow("24") << 24 << u"cr"_s << u"Cr"_s << u"Chromium"_s << QRect(208, 224, 33, 33) << QColor(128, 128, 255)
-                        << 32;
-    QTest::newRow("25") << 25 << u"mn"_s << u"Mn"_s << u"Mangan"_s << QRect(248, 224, 33, 33) << QColor(128, 128, 255)
-                        << 31;
-    QTest::newRow("26") << 26 << u"fe"_s << u"Fe"_s << u"Eisen"_s << QRect(288, 224, 33, 33) << QColor(128, 128, 255)
-                        << 30;
-    QTest::newRow("27") << 27 << u"co"_s << u"Co"_s << u"Cobalt"_s << QRect(328, 224, 33, 33) << QColor(128, 128, 255)
-                        << 29;
-    QTest::newRow("28") << 28 << u"ni"_s << u"Ni"_s << u"Nickel"_s << QRect(368, 224, 33, 33) << QColor(128, 128, 255)
-                        << 28;
-    QTest::newRow("29") << 29 << u"cu"_s << u"Cu"_s << u"Kupfer"_s << QRect(408, 224, 33, 33) << QColor(128, 128, 255)
-                        << 27;
-    QTest::newRow("30") << 30 << u"zn"_s << u"Zn"_s << u"Zink"_s << QRect(448, 224, 33, 33) << QColor(128, 128, 255)
-                        << 26;
-    QTest::newRow("31") << 31 << u"ga"_s << u"Ga"_s << u"Gallium"_s << QRect(488, 224, 33, 33) << QColor(151, 39, 252)
-                        << 22;
-    QTest::newRow("32") << 32 << u"ge"_s << u"Ge"_s << u"Germanium"_s << QRect(528, 224, 33, 33) << QColor(0, 192, 0)
-                        << 40;
-    QTest::newRow("33") << 33 << u"as"_s << u"As"_s << u"Arsen"_s << QRect(568, 224, 33, 33) << QColor(0, 192, 0) << 23;
-    QTest::newRow("34") << 34 << u"se"_s << u"Se"_s << u"Selen"_s << QRect(608, 224, 33, 33) << QColor(255, 192, 192)
-                        << 24;
-    QTest::newRow("35") << 35 << u"br"_s << u"Br"_s << u"Brom"_s << QRect(648, 224, 33, 33) << QColor(255, 192, 192)
-                        << 38;
-    QTest::newRow("36") << 36 << u"kr"_s << u"Kr"_s << u"Krypton"_s << QRect(688, 224, 33, 33) << QColor(255, 192, 192)
-                        << 39;
-    QTest::newRow("37") << 37 << u"rb"_s << u"Rb"_s << u"Rubidium"_s << QRect(8, 264, 33, 33) << QColor(151, 39, 252)
-                        << 35;
-    QTest::newRow("38") << 38 << u"sr"_s << u"Sr"_s << u"Stroncium"_s << QRect(48, 264, 33, 33) << QColor(151, 39, 252)
-                        << 34;
-    QTest::newRow("39") << 39 << u"y"_s << u"Y"_s << u"Yttrium"_s << QRect(88, 264, 33, 33) << QColor(128, 128, 255)
-                        << 36;
-    QTest::newRow("40") << 40 << u"zr"_s << u"Zr"_s << u"Zirconium"_s << QRect(128, 264, 33, 33)
-                        << QColor(128, 128, 255) << 37;
-    QTest::newRow("41") << 41 << u"nb"_s << u"Nb"_s << u"Niobium"_s << QRect(168, 264, 33, 33) << QColor(128, 128, 255)
-                        << 25;
-    QTest::newRow("42") << 42 << u"mo"_s << u"Mo"_s << u"Molydän"_s << QRect(208, 264, 33, 33) << QColor(128, 128, 255)
-                        << 51;
-    QTest::newRow("43") << 43 << u"tc"_s << u"Tc*"_s << u"Technetium"_s << QRect(248, 264, 33, 33)
-                        << QColor(128, 128, 255) << 50;
-    QTest::newRow("44") << 44 << u"ru"_s << u"Ru"_s << u"Ruthenium"_s << QRect(288, 264, 33, 33)
-                        << QColor(128, 128, 255) << 49;
-    QTest::newRow("45") << 45 << u"rh"_s << u"Rh"_s << u"Rhodium"_s << QRect(328, 264, 33, 33) << QColor(128, 128, 255)
-                        << 48;
-    QTest::newRow("46") << 46 << u"pd"_s << u"Pd"_s << u"Palladium"_s << QRect(368, 264, 33, 33)
-                        << QColor(128, 128, 255) << 47;
-    QTest::newRow("47") << 47 << u"ag"_s << u"Ag"_s << u"Silber"_s << QRect(408, 264, 33, 33) << QColor(128, 128, 255)
-                        << 46;
-    QTest::newRow("48") << 48 << u"cd"_s << u"Cd"_s << u"Cadmium"_s << QRect(448, 264, 33, 33) << QColor(128, 128, 255)
-                        << 45;
-    QTest::newRow("49") << 49 << u"in"_s << u"In"_s << u"Indium"_s << QRect(488, 264, 33, 33) << QColor(151, 39, 252)
-                        << 44;
-    QTest::newRow("50") << 50 << u"sn"_s << u"Sn"_s << u"Zinn"_s << QRect(528, 264, 33, 33) << QColor(151, 39, 252)
-                        << 41;
-    QTest::newRow("51") << 51 << u"sb"_s << u"Sb"_s << u"Antimon"_s << QRect(568, 264, 33, 33) << QColor(0, 192, 0)
-                        << 43;
-    QTest::newRow("52") << 52 << u"te"_s << u"Te"_s << u"Tellur"_s << QRect(608, 264, 33, 33) << QColor(0, 192, 0)
-                        << 42;
-    QTest::newRow("53") << 53 << u"i"_s << u"I"_s << u"Iod"_s << QRect(648, 264, 33, 33) << QColor(255, 192, 192) << 52;
-    QTest::newRow("54") << 54 << u"xe"_s << u"Xe"_s << u"Xenon"_s << QRect(688, 264, 33, 33) << QColor(255, 192, 192)
-                        << 53;
-    QTest::newRow("55") << 55 << u"cs"_s << u"Cs"_s << u"Cäsium"_s << QRect(8, 304, 33, 33) << QColor(151, 39, 252)
-                        << 69;
-    QTest::newRow("56") << 56 << u"ba"_s << u"Ba"_s << u"Barium"_s << QRect(48, 304, 33, 33) << QColor(151, 39, 252)
-                        << 68;
-    QTest::newRow("57") << 57 << u"la"_s << u"La"_s << u"Lanthan"_s << QRect(120, 424, 33, 33) << QColor(128, 128, 255)
-                        << 86;
-    QTest::newRow("58") << 58 << u"ce"_s << u"Ce"_s << u"Cerium"_s << QRect(160, 424, 33, 33) << QColor(128, 128, 255)
-                        << 85;
-    QTest::newRow("59") << 59 << u"pr"_s << u"Pr"_s << u"Praseodymium"_s << QRect(200, 424, 33, 33)
-                        << QColor(128, 128, 255) << 84;
-    QTest::newRow("60") << 60 << u"nd"_s << u"Nd"_s << u"Neodymium"_s << QRect(240, 424, 33, 33)
-                        << QColor(128, 128, 255) << 82;
-    QTest::newRow("61") << 61 << u"pm"_s << u"Pm*"_s << u"Promethium"_s << QRect(280, 424, 33, 33)
-                        << QColor(128, 128, 255) << 78;
-    QTest::newRow("62") << 62 << u"sm"_s << u"Sm"_s << u"Samarium"_s << QRect(320, 424, 33, 33) << QColor(128, 128, 255)
-                        << 83;
-    QTest::newRow("63") << 63 << u"eu"_s << u"Eu"_s << u"Europium"_s << QRect(360, 424, 33, 33) << QColor(128, 128, 255)
-                        << 80;
-    QTest::newRow("64") << 64 << u"gd"_s << u"Gd"_s << u"Gadolinium"_s << QRect(400, 424, 33, 33)
-                        << QColor(128, 128, 255) << 79;
-    QTest::newRow("65") << 65 << u"tb"_s << u"Tb"_s << u"Terbium"_s << QRect(440, 424, 33, 33) << QColor(128, 128, 255)
-                        << 81;
-    QTest::newRow("66") << 66 << u"dy"_s << u"Dy"_s << u"Dysprosium"_s << QRect(480, 424, 33, 33)
-                        << QColor(128, 128, 255) << 75;
-    QTest::newRow("67") << 67 << u"ho"_s << u"Ho"_s << u"Holium"_s << QRect(520, 424, 33, 33) << QColor(128, 128, 255)
-                        << 76;
-    QTest::newRow("68") << 68 << u"er"_s << u"Er"_s << u"Erbium"_s << QRect(560, 424, 33, 33) << QColor(128, 128, 255)
-                        << 77;
-    QTest::newRow("69") << 69 << u"tm"_s << u"Tm"_s << u"Thulium"_s << QRect(600, 424, 33, 33) << QColor(128, 128, 255)
-                        << 73;
-    QTest::newRow("70") << 70 << u"yb"_s << u"Yb"_s << u"Ytterbium"_s << QRect(640, 424, 33, 33)
-                        << QColor(128, 128, 255) << 74;
-    QTest::newRow("71") << 71 << u"lu"_s << u"Lu"_s << u"Lutetium"_s << QRect(680, 424, 33, 33) << QColor(128, 128, 255)
-                        << 72;
-    QTest::newRow("72") << 72 << u"hf"_s << u"Hf"_s << u"Hafnium"_s << QRect(128, 304, 33, 33) << QColor(128, 128, 255)
-                        << 66;
-    QTest::newRow("73") << 73 << u"ta"_s << u"Ta"_s << u"Tantal"_s << QRect(168, 304, 33, 33) << QColor(128, 128, 255)
-                        << 65;
-    QTest::newRow("74") << 74 << u"w"_s << u"W"_s << u"Wolfram"_s << QRect(208, 304, 33, 33) << QColor(128, 128, 255)
-                        << 64;
-    QTest::newRow("75") << 75 << u"re"_s << u"Re"_s << u"Rhenium"_s << QRect(248, 304, 33, 33) << QColor(128, 128, 255)
-                        << 63;
-    QTest::newRow("76") << 76 << u"os"_s << u"Os"_s << u"Osmium"_s << QRect(288, 304, 33, 33) << QColor(128, 128, 255)
-                        << 62;
-    QTest::newRow("77") << 77 << u"ir"_s << u"Ir"_s << u"Iridium"_s << QRect(328, 304, 33, 33) << QColor(128, 128, 255)
-                        << 61;
-    QTest::newRow("78") << 78 << u"pt"_s << u"Pt"_s << u"Platin"_s << QRect(368, 304, 33, 33) << QColor(128, 128, 255)
-                        << 60;
-    QTest::newRow("79") << 79 << u"au"_s << u"Au"_s << u"Gold"_s << QRect(408, 304, 33, 33) << QColor(128, 128, 255)
-                        << 59;
-    QTest::newRow("80") << 80 << u"hg"_s << u"Hg"_s << u"Quecksilber"_s << QRect(448, 304, 33, 33)
-                        << QColor(128, 128, 255) << 54;
-    QTest::newRow("81") << 81 << u"tl"_s << u"Tl"_s << u"Thallium"_s << QRect(488, 304, 33, 33) << QColor(151, 39, 252)
-                        << 57;
-    QTest::newRow("82") << 82 << u"pb"_s << u"Pb"_s << u"Blei"_s << QRect(528, 304, 33, 33) << QColor(151, 39, 252)
-                        << 58;
-    QTest::newRow("83") << 83 << u"bi"_s << u"Bi"_s << u"Bsimut"_s << QRect(568, 304, 33, 33) << QColor(151, 39, 252)
-                        << 56;
-    QTest::newRow("84") << 84 << u"po"_s << u"Po*"_s << u"Polonium"_s << QRect(608, 304, 33, 33) << QColor(0, 192, 0)
-                        << 55;
-    QTest::newRow("85") << 85 << u"at"_s << u"At*"_s << u"Astat"_s << QRect(648, 304, 33, 33) << QColor(0, 192, 0)
-                        << 70;
-    QTest::newRow("86") << 86 << u"rn"_s << u"Rn*"_s << u"Radon"_s << QRect(688, 304, 33, 33) << QColor(255, 192, 192)
-                        << 71;
-    QTest::newRow("87") << 87 << u"fr"_s << u"Fr*"_s << u"Frnacium"_s << QRect(8, 344, 33, 33) << QColor(151, 39, 252)
-                        << 95;
-    QTest::newRow("88") << 88 << u"ra"_s << u"Ra*"_s << u"Radium"_s << QRect(48, 344, 33, 33) << QColor(151, 39, 252)
-                        << 94;
-    QTest::newRow("89") << 89 << u"ac"_s << u"Ac*"_s << u"Actinium"_s << QRect(120, 464, 33, 33)
-                        << QColor(128, 128, 255) << 106;
-    QTest::newRow("90") << 90 << u"th"_s << u"Th*"_s << u"Thorium"_s << QRect(160, 464, 33, 33) << QColor(128, 128, 255)
-                        << 105;
-    QTest::newRow("91") << 91 << u"pa"_s << u"Pa*"_s << u"Protactinium"_s << QRect(200, 464, 33, 33)
-                        << QColor(128, 128, 255) << 104;
-    QTest::newRow("92") << 92 << u"u"_s << u"U*"_s << u"Uranium"_s << QRect(240, 464, 33, 33) << QColor(128, 128, 255)
-                        << 102;
-    QTest::newRow("93") << 93 << u"np"_s << u"Np*"_s << u"Neptunium"_s << QRect(280, 464, 33, 33)
-                        << QColor(128, 128, 255) << 98;
-    QTest::newRow("94") << 94 << u"pu"_s << u"Pu*"_s << u"Plutonium"_s << QRect(320, 464, 33, 33)
-                        << QColor(128, 128, 255) << 103;
-    QTest::newRow("95") << 95 << u"am"_s << u"Am*"_s << u"Americium"_s << QRect(360, 464, 33, 33)
-                        << QColor(128, 128, 255) << 100;
-    QTest::newRow("96") << 96 << u"cm"_s << u"Cm*"_s << u"Curium"_s << QRect(400, 464, 33, 33) << QColor(128, 128, 255)
-                        << 99;
-    QTest::newRow("97") << 97 << u"bk"_s << u"Bk*"_s << u"Berkelium"_s << QRect(440, 464, 33, 33)
-                        << QColor(128, 128, 255) << 101;
-    QTest::newRow("98") << 98 << u"cf"_s << u"Cf*"_s << u"Californium"_s << QRect(480, 464, 33, 33)
-                        << QColor(128, 128, 255) << 96;
-    QTest::newRow("99") << 99 << u"es"_s << u"Es*"_s << u"Einsteinium"_s << QRect(520, 464, 33, 33)
-                        << QColor(128, 128, 255) << 97;
-    QTest::newRow("100") << 100 << u"rm"_s << u"Fm*"_s << u"Fermium"_s << QRect(560, 464, 33, 33)
-                         << QColor(128, 128, 255) << 110;
-    QTest::newRow("101") << 101 << u"md"_s << u"Md*"_s << u"Mendelevium"_s << QRect(600, 464, 33, 33)
-                         << QColor(128, 128, 255) << 108;
-    QTest::newRow("102") << 102 << u"no"_s << u"No*"_s << u"Nobelium"_s << QRect(640, 464, 33, 33)
-                         << QColor(128, 128, 255) << 109;
-    QTest::newRow("103") << 103 << u"lr"_s << u"Lr"_s << u"Lawrencium"_s << QRect(680, 464, 33, 33)
-                         << QColor(128, 128, 255) << 107;
-    QTest::newRow("104") << 104 << u"unq"_s << u"Unq*"_s << u"Unnilquadium"_s << QRect(128, 344, 33, 33)
-                         << QColor(128, 128, 255) << 92;
-    QTest::newRow("105") << 105 << u"unp"_s << u"Unp*"_s << u"Unnilpentium"_s << QRect(168, 344, 33, 33)
-                         << QColor(128, 128, 255) << 91;
-    QTest::newRow("106") << 106 << u"unh"_s << u"Unh*"_s << u"Unnilhexium"_s << QRect(208, 344, 33, 33)
-                         << QColor(128, 128, 255) << 90;
-    QTest::newRow("107") << 107 << u"uns"_s << u"Uns*"_s << u"Unnilseptium"_s << QRect(248, 344, 33, 33)
-                         << QColor(128, 128, 255) << 89;
-    QTest::newRow("108") << 108 << u"uno"_s << u"Uno*"_s << u"Unniloctium"_s << QRect(288, 344, 33, 33)
-                         << QColor(128, 128, 255) << 88;
-    QTest::newRow("109") << 109 << u"une"_s << u"Une*"_s << u"Unnilennium"_s << QRect(328, 344, 33, 33)
-                         << QColor(128, 128, 255) << 87;
+    QTest::newRow("iron") << 26 << u"fe"_s << u"Fe"_s << u"Eisen"_s << QRect(288, 224, 33, 33) << blue << 30;
+    QTest::newRow("technetium, radioactive")
+        << 43 << u"tc"_s << u"Tc*"_s << u"Technetium"_s << QRect(248, 264, 33, 33) << blue << 50;
+    QTest::newRow("lanthanum, first of its row")
+        << 57 << u"la"_s << u"La"_s << u"Lanthan"_s << QRect(120, 424, 33, 33) << blue << 86;
+    QTest::newRow("bismuth, the tooltip's spelling")
+        << 83 << u"bi"_s << u"Bi"_s << u"Bsimut"_s << QRect(568, 304, 33, 33) << violet << 56;
+    QTest::newRow("fermium's button rm") << 100 << u"rm"_s << u"Fm*"_s << u"Fermium"_s << QRect(560, 464, 33, 33)
+                                         << blue << 110;
+    QTest::newRow("nobelium") << 102 << u"no"_s << u"No*"_s << u"Nobelium"_s << QRect(640, 464, 33, 33) << blue << 109;
+    QTest::newRow("lawrencium without asterisk")
+        << 103 << u"lr"_s << u"Lr"_s << u"Lawrencium"_s << QRect(680, 464, 33, 33) << blue << 107;
 }
 
-void TestApp::elementButtons()
+void TestApp::tellingButtons()
 {
-    // Each button is named, captioned, coloured and placed as the table says, and a click selects its own
-    // atomic number and opens the data sheet of that record (the record's name, not the tooltip).
     QFETCH(int, z);
     QFETCH(QString, name);
-    elements::fillElementCatalogue();
     auto *window = mainWindow();
-    auto *button = window->control<QPushButton>(name.toStdU16String());
+    auto *button = window->findChild<QPushButton *>(name);
+    QVERIFY(button);
+    QCOMPARE(window->elementButtons()->id(button), z);
     QTEST(button->text(), "caption");
     QTEST(button->toolTip(), "toolTip");
     QTEST(button->geometry(), "geometry");
     QTEST(button->palette().color(QPalette::Button), "colour");
-    QCOMPARE(window->elementButtons()->id(button), z);
-    QFETCH(int, tab);
-    QCOMPARE(tabOrder(window).indexOf(button), tabPosition(tab));
-
-    ModalCloser closer;
-    button->click();
-    QTRY_COMPARE(closer.titles.size(), 1);
-    const elements::ElementRecord &record = elements::currentElement();
-    QCOMPARE(QString::fromUtf16(record.atomicNumber.data(), qsizetype(record.atomicNumber.size())), QString::number(z));
-    QCOMPARE(closer.titles,
-             QStringList{u"Element Info: "_s + QString::fromUtf16(record.name.data(), qsizetype(record.name.size()))});
-    QVERIFY(window->isLoaded());
+    QTEST(int(tabOrder(window).indexOf(button)), "tab");
 }
 
 void TestApp::labelsMarkersAndSwatches()
@@ -605,7 +627,7 @@ void TestApp::endCommandUnloadsTheMainWindow()
     window->showModeless();
     window->menuCommand(u"mnuend")->trigger();
     QVERIFY(!window->isLoaded());
-    QCOMPARE(ui::Form::loadedCount(), s_shared ? 1 : 0);
+    QCOMPARE(ui::Form::loadedCount(), 0);
 }
 
 void TestApp::screenReaderNames_data()

@@ -94,6 +94,7 @@ class TestClipboard : public QObject
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void putOnClipboardTellsWhetherTheTextArrived();
     void copyThatDoesNotArriveIsNotConfirmed_data();

@@ -198,6 +198,7 @@ private Q_SLOTS:
     {
         if (m_browser)
             m_browser->unload();
+        testsupport::unloadEveryWindow();
         QTRY_VERIFY(m_browser.isNull());
     }
 

@@ -1,4 +1,3 @@
-#include "appinfo.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
 #include "fonts.h"
@@ -62,6 +61,7 @@ private Q_SLOTS:
         elements::fillElementCatalogue();
     }
     void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void loadShowsTheRecordAsStored_data();
     void loadShowsTheRecordAsStored();
@@ -106,7 +106,7 @@ void TestDataSheet::copiedTextIsExact()
     // Labels of the copied text differ from the window's captions; the configuration has its own line.
     auto *sheet = openSheet(1);
     const QStringList messages = copyAndConfirm(sheet);
-    QCOMPARE(messages, QStringList{QString::fromUtf16(ui::appinfo::title.data()) + u'|' + confirmation});
+    QCOMPARE(messages, QStringList{testsupport::applicationTitle() + u'|' + confirmation});
     QCOMPARE(QGuiApplication::clipboard()->text(),
              u"Element Info: Wasserstoff\r\nSymbol: H\r\nElektronegativität: 2,1\r\nAtommasse in u: 1.008\r\n"
              u"Schmelztemperatur: -259 °C\r\nSiedetemperatur: -253 °C\r\nDichte in g*cm^-3 bei 25 °C: 0.089g*l^-1\r\n"

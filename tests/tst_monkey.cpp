@@ -696,6 +696,7 @@ class TestMonkey : public QObject
 
 private Q_SLOTS:
     void init() { testsupport::failOnWarnings(); }
+    void cleanup() { testsupport::unloadEveryWindow(); }
 
     void personLikeInput_data();
     void personLikeInput();

@@ -211,6 +211,116 @@ void compareListItems(QAccessibleInterface *accessible, int items)
     }
 }
 
+// What one member of a half-reaction holds, counted from its text: atoms per element and the total charge,
+// electrons included, and how many electrons it names.
+struct Tally
+{
+    QMap<QString, int> atoms;
+    int charge = 0;
+    int electrons = 0;
+    bool valid = true;
+};
+
+// A count written in subscript digits (₀ to ₉), 1 when there is none.
+int subscriptCount(const QString &text, qsizetype &at)
+{
+    int count = 0;
+    bool any = false;
+    while (at < text.size() && text[at].unicode() >= 0x2080 && text[at].unicode() <= 0x2089) {
+        count = count * 10 + (text[at++].unicode() - 0x2080);
+        any = true;
+    }
+    return any ? count : 1;
+}
+
+// A charge number written in superscript digits, 0 when there is none.
+int superscriptCount(const QString &text, qsizetype &at)
+{
+    int count = 0;
+    for (; at < text.size(); ++at) {
+        const char16_t c = text[at].unicode();
+        const int digit = c == u'¹' ? 1 : c == u'²' ? 2 : c == u'³' ? 3 : c >= 0x2074 && c <= 0x2079 ? c - 0x2070 : -1;
+        if (digit < 0)
+            break;
+        count = count * 10 + digit;
+    }
+    return count;
+}
+
+// Element symbols with subscript counts, bracketed groups with a count ("(OH)₂") and states of matter ("(s)"),
+// read up to the end of the formula or the closing bracket of a group.
+bool readAtoms(const QString &text, qsizetype &at, QMap<QString, int> &atoms, bool inGroup)
+{
+    while (at < text.size()) {
+        const QChar c = text[at];
+        if (c.isUpper()) {
+            QString symbol(c);
+            while (++at < text.size() && text[at].isLower())
+                symbol += text[at];
+            atoms[symbol] += subscriptCount(text, at);
+        } else if (c == u'(' && at + 2 < text.size() && text[at + 1].isLower() && text[at + 2] == u')') {
+            at += 3;
+        } else if (c == u'(') {
+            QMap<QString, int> group;
+            ++at;
+            if (!readAtoms(text, at, group, true))
+                return false;
+            ++at;
+            const int count = subscriptCount(text, at);
+            for (auto it = group.cbegin(); it != group.cend(); ++it)
+                atoms[it.key()] += it.value() * count;
+        } else {
+            break;
+        }
+    }
+    return inGroup ? at < text.size() && text[at] == u')' : true;
+}
+
+// Counts a member such as "PbO₂(s)+4H⁺+SO₄²⁻+2e⁻": terms parted by plus signs, each with an optional
+// coefficient; "e⁻" is the electron.
+Tally tally(const QString &member)
+{
+    Tally result;
+    for (QString term : member.split(u'+')) {
+        term = term.trimmed();
+        qsizetype at = 0;
+        int coefficient = 0;
+        while (at < term.size() && term[at].isDigit())
+            coefficient = coefficient * 10 + term[at++].digitValue();
+        coefficient = at > 0 ? coefficient : 1;
+        if (term.mid(at) == u"e⁻") {
+            result.electrons += coefficient;
+            result.charge -= coefficient;
+            continue;
+        }
+        QMap<QString, int> atoms;
+        if (at == term.size() || !readAtoms(term, at, atoms, false)) {
+            result.valid = false;
+            continue;
+        }
+        int charge = superscriptCount(term, at);
+        if (at < term.size() && (term[at] == u'⁺' || term[at] == u'⁻')) {
+            charge = (charge == 0 ? 1 : charge) * (term[at] == u'⁺' ? 1 : -1);
+            ++at;
+        } else if (charge != 0) {
+            result.valid = false;
+        }
+        result.valid = result.valid && at == term.size() && !atoms.isEmpty();
+        result.charge += charge * coefficient;
+        for (auto it = atoms.cbegin(); it != atoms.cend(); ++it)
+            result.atoms[it.key()] += it.value() * coefficient;
+    }
+    return result;
+}
+
+QString describe(const QMap<QString, int> &atoms)
+{
+    QStringList parts;
+    for (auto it = atoms.cbegin(); it != atoms.cend(); ++it)
+        parts << it.key() + QString::number(it.value());
+    return parts.join(u' ');
+}
+
 // The rows of a chart as a screen reader should read them, one line each: "Li⁺ + e⁻ ⇔ Li(s): -3,04 V".
 QStringList chartLines(std::span<const reference::HalfReaction> rows)
 {
@@ -267,8 +377,9 @@ private Q_SLOTS:
     void phraseScreenReaderNames_data();
     void phraseScreenReaderNames();
 
-    void seriesRows_data();
-    void seriesRows();
+    void seriesTellingRows_data();
+    void seriesTellingRows();
+    void seriesEveryRowIsAHalfReaction();
     void seriesReadsAsOneAscendingSeries();
     void seriesHeadingsStandAboveTheValueColumns_data();
     void seriesHeadingsStandAboveTheValueColumns();
@@ -906,7 +1017,7 @@ void TestReference::phraseScreenReaderNames()
     window->unload();
 }
 
-void TestReference::seriesRows_data()
+void TestReference::seriesTellingRows_data()
 {
     QTest::addColumn<bool>("right");
     QTest::addColumn<int>("row");
@@ -915,48 +1026,20 @@ void TestReference::seriesRows_data()
     QTest::addColumn<QString>("potential");
     QTest::addColumn<bool>("smallLeft");
     QTest::newRow("left 1") << false << 1 << u"Li⁺ + e⁻"_s << u"Li(s)"_s << u"-3,04"_s << false;
-    QTest::newRow("left 2") << false << 2 << u"Ca + OH⁻"_s << u"Ca(OH)₂ + 2e⁻"_s << u"-3,03"_s << false;
-    QTest::newRow("left 3") << false << 3 << u"K⁺ + e⁻"_s << u"K(s)"_s << u"-2,92"_s << false;
-    QTest::newRow("left 4") << false << 4 << u"Ba²⁺ + 2e⁻"_s << u"Ba(s)"_s << u"-2,90"_s << false;
-    QTest::newRow("left 5") << false << 5 << u"Ca²⁺ + 2e⁻"_s << u"Ca(s)"_s << u"-2,87"_s << false;
-    QTest::newRow("left 6") << false << 6 << u"Na⁺ + e⁻"_s << u"Na(s)"_s << u"-2,71"_s << false;
-    QTest::newRow("left 7") << false << 7 << u"Mg + 2OH⁻"_s << u"Mg(OH)₂ + 2e⁻"_s << u"-2,63"_s << false;
-    QTest::newRow("left 8") << false << 8 << u"Mg²⁺ + 2e⁻"_s << u"Mg(s)"_s << u"-2,36"_s << false;
-    QTest::newRow("left 9") << false << 9 << u"Al³⁺ + 3e⁻"_s << u"Al(s)"_s << u"-1,66"_s << false;
-    QTest::newRow("left 10") << false << 10 << u"Zn²⁺ + 2e⁻"_s << u"Zn(s)"_s << u"-0,76"_s << false;
-    QTest::newRow("left 11") << false << 11 << u"Cr³⁺ + 3e⁻"_s << u"Cr(s)"_s << u"-0,74"_s << false;
-    QTest::newRow("left 12") << false << 12 << u"Fe²⁺ + 2e⁻"_s << u"Fe(s)"_s << u"-0,41"_s << false;
-    QTest::newRow("left 13") << false << 13 << u"Cd²⁺ + 2e⁻"_s << u"Cd(s)"_s << u"-0,40"_s << false;
+    QTest::newRow("left 2, as printed") << false << 2 << u"Ca + OH⁻"_s << u"Ca(OH)₂ + 2e⁻"_s << u"-3,03"_s << false;
     QTest::newRow("left 14") << false << 14 << u"PbSO₄(s) + 2e⁻"_s << u"Pb(s) + SO₄²⁻"_s << u"-0,36"_s << false;
-    QTest::newRow("left 15") << false << 15 << u"Ni²⁺ + 2e⁻"_s << u"Ni(s)"_s << u"-0,23"_s << false;
-    QTest::newRow("left 16") << false << 16 << u"Cu + 2OH⁻"_s << u"Cu(OH)₂ + 2e⁻"_s << u"-0,22"_s << false;
-    QTest::newRow("left 17") << false << 17 << u"Sn²⁺ + 2e⁻"_s << u"Sn(s)"_s << u"-0,14"_s << false;
     QTest::newRow("left 18") << false << 18 << u"Pb²⁺ + 2e⁻"_s << u"Pb(s)"_s << u"-0,13"_s << false;
-    // The long lead-dioxide members of rows 14 and 16 are set in a smaller type.
     QTest::newRow("right 1") << true << 1 << u"Fe³⁺ + 3e⁻"_s << u"Fe(s)"_s << u"-0,02"_s << false;
     QTest::newRow("right 2") << true << 2 << u"2H⁺ + 2e⁻"_s << u"H₂(g)"_s << u"0,00"_s << false;
-    QTest::newRow("right 3") << true << 3 << u"Cu²⁺ + 2e⁻"_s << u"Cu(s)"_s << u"0,35"_s << false;
-    QTest::newRow("right 4") << true << 4 << u"O₂(g) + 2H₂O + 4e⁻"_s << u"4OH⁻"_s << u"0,40"_s << false;
     QTest::newRow("right 5") << true << 5 << u"H₂O₂"_s << u"O₂ + 2H⁺ + 2e⁻"_s << u"0,682"_s << false;
-    QTest::newRow("right 6") << true << 6 << u"Fe³⁺ + e⁻"_s << u"Fe²⁺"_s << u"0,77"_s << false;
-    QTest::newRow("right 7") << true << 7 << u"Ag⁺ + e⁻"_s << u"Ag(s)"_s << u"0,80"_s << false;
-    QTest::newRow("right 8") << true << 8 << u"Hg²⁺ + 2e⁻"_s << u"Hg(l)"_s << u"0,85"_s << false;
-    QTest::newRow("right 9") << true << 9 << u"Br₂(l) + 2e⁻"_s << u"2Br⁻"_s << u"1,07"_s << false;
-    QTest::newRow("right 10") << true << 10 << u"Pt²⁺ + 2e⁻"_s << u"Pt(s)"_s << u"1,20"_s << false;
-    QTest::newRow("right 11") << true << 11 << u"O₂(g) + 4H⁺ + 4e⁻"_s << u"2H₂O"_s << u"1,23"_s << false;
-    QTest::newRow("right 12") << true << 12 << u"Cl₂(g) + 2e⁻"_s << u"2Cl⁻"_s << u"1,36"_s << false;
-    QTest::newRow("right 13") << true << 13 << u"Au³⁺ + 2e⁻"_s << u"Au⁺"_s << u"1,41"_s << false;
     QTest::newRow("right 14") << true << 14 << u"PbO₂(s) + 4H⁺ + 2e⁻"_s << u"Pb²⁺ + 2H₂O"_s << u"1,46"_s << true;
-    QTest::newRow("right 15") << true << 15 << u"Au⁺ + e⁻"_s << u"Au(s)"_s << u"1,68"_s << false;
     QTest::newRow("right 16") << true << 16 << u"PbO₂(s)+4H⁺+SO₄²⁻+2e⁻"_s << u"PbSO₄(s) + 2H₂O"_s << u"1,69"_s << true;
-    QTest::newRow("right 17") << true << 17 << u"H₂O₂ + 2H⁺ + 2e⁻"_s << u"2H₂O"_s << u"1,776"_s << false;
-    QTest::newRow("right 18") << true << 18 << u"O₂ + H₂O"_s << u"O₃ + 2H⁺ + 2e⁻"_s << u"2,07"_s << false;
     QTest::newRow("right 19") << true << 19 << u"F₂(g) + 2e⁻"_s << u"2F⁻"_s << u"2,87"_s << false;
 }
 
-void TestReference::seriesRows()
+void TestReference::seriesTellingRows()
 {
-    // Each half-reaction stands in its picture and row as printed, oxidation-direction rows and all.
+    // These half-reactions stand in their picture and row as printed.
     QFETCH(bool, right);
     QFETCH(int, row);
     const std::span<const reference::HalfReaction> chart = right ? reference::rightChart() : reference::leftChart();
@@ -965,6 +1048,51 @@ void TestReference::seriesRows()
     QTEST(ui::toQString(reaction.right), "rightMember");
     QTEST(ui::toQString(reaction.potential), "potential");
     QTEST(reaction.smallLeft, "smallLeft");
+}
+
+void TestReference::seriesEveryRowIsAHalfReaction()
+{
+    // Every row balances in atoms and charge, but row 2 of the left picture as printed; the electrons stand on
+    // the right only in the rows written in the oxidation direction; values have a decimal comma and two
+    // decimals, three in 0,682 and 1,776; plus signs stand between blanks but in the left member of row 16 of the
+    // right picture; small type is used for the two long lead-dioxide members only.
+    const QSet<QString> oxidationDirection{u"left 2"_s, u"left 7"_s, u"left 16"_s, u"right 5"_s, u"right 18"_s};
+    const QSet<QString> smallType{u"right 14"_s, u"right 16"_s};
+    static const QRegularExpression value(u"^-?\\d,\\d\\d\\d?$"_s);
+    int threeDecimals = 0;
+    for (const bool rightPicture : {false, true}) {
+        const std::span<const reference::HalfReaction> chart =
+            rightPicture ? reference::rightChart() : reference::leftChart();
+        for (size_t i = 0; i < chart.size(); ++i) {
+            const QString where = (rightPicture ? u"right "_s : u"left "_s) + QString::number(i + 1);
+            const QString leftMember = ui::toQString(chart[i].left);
+            const QString rightMember = ui::toQString(chart[i].right);
+            const Tally leftTally = tally(leftMember);
+            const Tally rightTally = tally(rightMember);
+            QVERIFY2(leftTally.valid && rightTally.valid, qPrintable(where));
+            const bool balanced = leftTally.atoms == rightTally.atoms && leftTally.charge == rightTally.charge;
+            QVERIFY2(balanced == (where != u"left 2"),
+                     qPrintable(where + u": "_s + describe(leftTally.atoms) + u", charge "_s +
+                                QString::number(leftTally.charge) + u" against "_s + describe(rightTally.atoms) +
+                                u", charge "_s + QString::number(rightTally.charge)));
+            QVERIFY2((leftTally.electrons == 0) != (rightTally.electrons == 0), qPrintable(where));
+            QCOMPARE(rightTally.electrons > 0, oxidationDirection.contains(where));
+
+            const QString potential = ui::toQString(chart[i].potential);
+            QVERIFY2(value.match(potential).hasMatch(), qPrintable(where + u": "_s + potential));
+            threeDecimals += potential.size() - potential.indexOf(u',') == 4 ? 1 : 0;
+
+            QCOMPARE(chart[i].smallLeft, smallType.contains(where));
+            auto spaced = [](const QString &member) {
+                return member.count(u'+') == member.count(u" + "_s);
+            };
+            QVERIFY2(spaced(leftMember) == (where != u"right 16"), qPrintable(where + u": "_s + leftMember));
+            QVERIFY2(spaced(rightMember), qPrintable(where + u": "_s + rightMember));
+        }
+    }
+    QCOMPARE(threeDecimals, 2);
+    QCOMPARE(ui::toQString(reference::rightChart()[4].potential), u"0,682"_s);
+    QCOMPARE(ui::toQString(reference::rightChart()[16].potential), u"1,776"_s);
 }
 
 void TestReference::seriesReadsAsOneAscendingSeries()

@@ -3,6 +3,7 @@
 #include "colours.h"
 #include "fonts.h"
 #include "form.h"
+#include "testsupport.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -82,6 +83,12 @@ class TestToolkit : public QObject
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
     void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void cleanup()
+    {
+        // A failed check may leave the end-of-program rule on or a window loaded; neither may reach the next test.
+        ui::Form::setEndProgramWhenNoWindowLoaded(false);
+        testsupport::unloadEveryWindow();
+    }
 
     void collation_data();
     void collation();
