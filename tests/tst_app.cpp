@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -213,6 +214,8 @@ private Q_SLOTS:
     void labelsMarkersAndSwatches();
     void focusStartsOnHydrogenAndFollowsTheTabColumn();
     void menuCommandsAndMnemonics();
+    void menuBarTakesTheNextClickAfterACommand_data();
+    void menuBarTakesTheNextClickAfterACommand();
     void endCommandUnloadsTheMainWindow();
     void screenReaderNames_data();
     void screenReaderNames();
@@ -618,6 +621,48 @@ void TestApp::menuCommandsAndMnemonics()
     for (auto name : {u"mnu_s", u"mnu_r", u"mnuSpannung", u"mnuhelp", u"mnuinfo"})
         window->menuCommand(name)->trigger();
     QTRY_COMPARE(opened.mid(2), (QStringList{u"S_saetze"_s, u"r_saetze"_s, u"spannung"_s, u"Hilfe"_s, u"frmAbout"_s}));
+    window->unload();
+}
+
+void TestApp::menuBarTakesTheNextClickAfterACommand_data()
+{
+    QTest::addColumn<QStringList>("path");
+    QTest::newRow("Texte on the bar") << QStringList{u"mnueTexte"_s};
+    QTest::newRow("Info in the ? menu") << QStringList{u"mnuHilfe"_s, u"mnuinfo"_s};
+    QTest::newRow("R-Sätze two menus deep") << QStringList{u"mnu_tafeln"_s, u"mmnu_gefahr"_s, u"mnu_r"_s};
+}
+
+void TestApp::menuBarTakesTheNextClickAfterACommand()
+{
+    // A command chosen with the mouse opens its modal window; once that is closed, the very next click on a
+    // menu-bar title opens its menu.
+    QFETCH(QStringList, path);
+    auto *window = new app::MainWindow;
+    window->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto clickOn = [&](const QString &name) {
+        QAction *action = window->menuCommand(name.toStdU16String());
+        QWidget *owner = window->menuBar();
+        if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->actions().contains(action))
+            owner = popup;
+        const QRect place = owner == window->menuBar() ? window->menuBar()->actionGeometry(action)
+                                                       : qobject_cast<QMenu *>(owner)->actionGeometry(action);
+        QVERIFY(place.isValid());
+        QTest::mouseClick(owner->window()->windowHandle(), Qt::LeftButton, {},
+                          owner->mapTo(owner->window(), place.center()));
+    };
+    ModalCloser closer;
+    for (const QString &name : std::as_const(path)) {
+        clickOn(name);
+        if (name != path.last())
+            QTRY_VERIFY(QApplication::activePopupWidget());
+    }
+    QTRY_COMPARE(closer.titles.size(), 1);
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    clickOn(u"mnuHilfe"_s);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), u"mnuHilfeMenu"_s);
+    QApplication::activePopupWidget()->close();
     window->unload();
 }
 
