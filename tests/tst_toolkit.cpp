@@ -46,6 +46,24 @@ constexpr std::array controls{
 
 constexpr ui::Window plainWindow{
     .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = controls};
+constexpr std::array<std::u16string_view, 30> numbers{
+    u"01", u"02", u"03", u"04", u"05", u"06", u"07", u"08", u"09", u"10", u"11", u"12", u"13", u"14", u"15",
+    u"16", u"17", u"18", u"19", u"20", u"21", u"22", u"23", u"24", u"25", u"26", u"27", u"28", u"29", u"30"};
+constexpr std::array longListControls{
+    ui::Control{.name = u"list",
+                .kind = ui::Kind::ListBox,
+                .left = 150,
+                .top = 150,
+                .width = 1500,
+                .height = 1500,
+                .tabIndex = 0,
+                .items = numbers},
+};
+constexpr ui::Window longListWindow{.name = u"probe",
+                                    .caption = u"Probe",
+                                    .clientWidth = 4500,
+                                    .clientHeight = 3000,
+                                    .controls = longListControls};
 constexpr ui::Window previewWindow{.name = u"probe",
                                    .caption = u"Probe",
                                    .clientWidth = 4500,
@@ -98,7 +116,10 @@ private Q_SLOTS:
     void closeBoxUnloads();
     void programEndsOnlyWhenNoWindowIsLoadedAfterTheHandler();
     void clearingTheSelectionIsNoPick();
-    void keyboardReachesTheFirstRow();
+    void listKeysPickWhereTheyLand_data();
+    void listKeysPickWhereTheyLand();
+    void selectionCannotBeTakenAway_data();
+    void selectionCannotBeTakenAway();
     void keyPreviewSeesOnlyCharacters_data();
     void keyPreviewSeesOnlyCharacters();
     void escapeClosesOnlyThroughACancelButton();
@@ -244,25 +265,83 @@ void TestToolkit::clearingTheSelectionIsNoPick()
     QCOMPARE(list.selectedText(), QString());
 }
 
-void TestToolkit::keyboardReachesTheFirstRow()
+void TestToolkit::listKeysPickWhereTheyLand_data()
 {
-    // A list that gets the focus with nothing selected selects its first row on Down, and on Home.
-    auto *probe = new Probe;
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("afterOtherPick"); // cleared in code, as the compound browser's other list is
+    QTest::addColumn<int>("row");             // -1: a page below the first row
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        int row;
+    } keys[] = {{"Down", Qt::Key_Down, 0},      {"Up", Qt::Key_Up, 0},       {"Home", Qt::Key_Home, 0},
+                {"Page Up", Qt::Key_PageUp, 0}, {"End", Qt::Key_End, 29}, {"Page Down", Qt::Key_PageDown, -1}};
+    for (const auto &key : keys) {
+        QTest::addRow("%s on opening", key.name) << int(key.key) << false << key.row;
+        QTest::addRow("%s after the other list's pick", key.name) << int(key.key) << true << key.row;
+    }
+}
+
+void TestToolkit::listKeysPickWhereTheyLand()
+{
+    // A list without a current row picks the row the key lands on, once.
+    QFETCH(int, key);
+    QFETCH(bool, afterOtherPick);
+    QFETCH(int, row);
+    auto *probe = new Probe(longListWindow);
     probe->open();
     QVERIFY(QTest::qWaitForWindowActive(probe));
     auto *list = probe->control<ui::ListBox>(u"list");
     QTRY_COMPARE(QApplication::focusWidget(), list);
+    if (afterOtherPick) {
+        QTest::keyClick(list, Qt::Key_Down);
+        list->clearPick();
+    }
     QSignalSpy picks(list, &ui::ListBox::picked);
-    QTest::keyClick(list, Qt::Key_Down);
-    QCOMPARE(list->selectedText(), u"apfel"_s);
+    QTest::keyClick(list, Qt::Key(key));
+    const int landed = list->currentRow();
+    QCOMPARE(list->selectedText(), list->item(landed)->text());
+    QCOMPARE(picks.count(), 1);
+    if (row < 0) {
+        // Where Page Down goes from the first row, measured on the list itself.
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_PageDown);
+        row = list->currentRow();
+        QVERIFY(row > 1);
+    }
+    QCOMPARE(landed, row);
+    probe->unload();
+}
+
+void TestToolkit::selectionCannotBeTakenAway_data()
+{
+    QTest::addColumn<QString>("attempt");
+    QTest::newRow("Ctrl+click on the selected row") << u"ctrl click"_s;
+    QTest::newRow("Ctrl+Space") << u"ctrl space"_s;
+    QTest::newRow("click below the last row") << u"click below"_s;
+}
+
+void TestToolkit::selectionCannotBeTakenAway()
+{
+    QFETCH(QString, attempt);
+    auto *probe = new Probe;
+    probe->open();
+    QVERIFY(QTest::qWaitForWindowActive(probe));
+    auto *list = probe->control<ui::ListBox>(u"list");
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->selectedText(), u"Zitrone"_s);
-    QTest::keyClick(list, Qt::Key_Home);
-    QCOMPARE(list->selectedText(), u"apfel"_s);
-    QCOMPARE(picks.count(), 3);
-    list->clearPick();
-    QTest::keyClick(list, Qt::Key_Home);
-    QCOMPARE(list->selectedText(), u"apfel"_s);
+    QSignalSpy picks(list, &ui::ListBox::picked);
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    QVERIFY(last.bottom() + 10 < list->viewport()->height());
+    if (attempt == u"ctrl click")
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, last.center());
+    else if (attempt == u"ctrl space")
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    else
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(last.center().x(), last.bottom() + 10));
+    QCOMPARE(list->selectedText(), u"Zitrone"_s);
+    QCOMPARE(picks.count(), 0);
     probe->unload();
 }
 

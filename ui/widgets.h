@@ -111,8 +111,10 @@ public:
 // A list box with the pick semantics the windows rely on: a pick is a change of selection made by the user,
 // with the mouse or the keyboard, and raises `picked` once; clearing the selection in code is not a pick.
 // A sorted list box inserts every item at its place in German alphabetical order (see collation.h).
-// When the list gets the focus with nothing selected, no row is made current, so Down and Home select the
-// first row.
+// When the list gets the focus with nothing selected, no row is made current; the first key then picks where
+// it lands: End the last row, Page Down a page below the first, the other movement keys the first row.
+// The user cannot take the selection away (Ctrl+click, Ctrl+Space, a click below the rows): what the
+// window shows stays marked in its list.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -133,6 +135,9 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
+                                                         const QEvent *event = nullptr) const override;
 
 private:
     void onSelectionChanged();
