@@ -120,8 +120,8 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
     , m_showMainWindow(std::move(showMainWindow))
 {
     on(control<QTimer>(u"Timer1"), &QTimer::timeout, &SplashWindow::handOver);
-    on(control<ui::Frame>(u"Frame1"), &ui::Frame::clicked, &SplashWindow::handOver);
-    on(control<ui::Picture>(u"imgLogo"), &ui::Picture::clicked, &SplashWindow::handOver);
+    on(control<ui::Frame>(u"Frame1"), &ui::Frame::clicked, &SplashWindow::handOverOnClick);
+    on(control<ui::Picture>(u"imgLogo"), &ui::Picture::clicked, &SplashWindow::handOverOnClick);
 }
 
 void SplashWindow::load()
@@ -134,6 +134,14 @@ void SplashWindow::load()
 
 void SplashWindow::keyPreview(QChar)
 {
+    handOver();
+}
+
+void SplashWindow::handOverOnClick()
+{
+    // A double click hands over once; its second click does nothing in the periodic table beneath.
+    if (!m_handedOver)
+        ui::dropRestOfDoubleClick();
     handOver();
 }
 

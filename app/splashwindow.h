@@ -20,6 +20,7 @@ protected:
     void keyPreview(QChar character) override;
 
 private:
+    void handOverOnClick();
     void handOver();
 
     HandOver m_showMainWindow;

@@ -201,7 +201,10 @@ private Q_SLOTS:
     void splashLoadFillsCatalogueAndWritesVersion();
     void splashHandsOverOnce_data();
     void splashHandsOverOnce();
-    void splashIgnoresKeysWithoutCharacterAndClicksOnPictureOrLabels();
+    void splashKeys_data();
+    void splashKeys();
+    void splashIgnoresClicksOnPictureOrLabels();
+    void splashHandsOverOnAClickAndSwallowsItsDoubleClick();
     void splashScreenReaderNames_data();
     void splashScreenReaderNames();
 
@@ -248,7 +251,7 @@ void TestApp::splashLoadFillsCatalogueAndWritesVersion()
 void TestApp::splashHandsOverOnce_data()
 {
     QTest::addColumn<QString>("how");
-    for (const char *how : {"timer", "letter", "enter", "escape", "space", "frame", "background"})
+    for (const char *how : {"timer", "frame", "background"})
         QTest::newRow(how) << QString::fromLatin1(how);
 }
 
@@ -266,14 +269,6 @@ void TestApp::splashHandsOverOnce()
     QVERIFY(timer->isActive());
     if (how == u"timer")
         timer->setInterval(1), timer->start();
-    else if (how == u"letter")
-        QTest::keyClick(splash, Qt::Key_X);
-    else if (how == u"enter")
-        QTest::keyClick(splash, Qt::Key_Return);
-    else if (how == u"escape")
-        QTest::keyClick(splash, Qt::Key_Escape);
-    else if (how == u"space")
-        QTest::keyClick(splash, Qt::Key_Space);
     else if (how == u"frame")
         QTest::mouseClick(splash->control<QWidget>(u"Frame1"), Qt::LeftButton, {}, QPoint(2, 2));
     else
@@ -284,14 +279,59 @@ void TestApp::splashHandsOverOnce()
     QCOMPARE(handOvers, 1);
 }
 
-void TestApp::splashIgnoresKeysWithoutCharacterAndClicksOnPictureOrLabels()
+void TestApp::splashKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("handsOver");
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool handsOver;
+    } keys[] = {
+        {"letter", Qt::Key_X, {}, true},
+        {"digit", Qt::Key_7, {}, true},
+        {"space", Qt::Key_Space, {}, true},
+        {"Return", Qt::Key_Return, {}, true},
+        {"Escape", Qt::Key_Escape, {}, true},
+        {"Backspace", Qt::Key_Backspace, {}, true},
+        {"Ctrl+letter", Qt::Key_B, Qt::ControlModifier, true},
+        {"Delete", Qt::Key_Delete, {}, false},
+        {"Alt+letter", Qt::Key_X, Qt::AltModifier, false},
+        {"Shift", Qt::Key_Shift, {}, false},
+        {"Control", Qt::Key_Control, {}, false},
+        {"arrow", Qt::Key_Left, {}, false},
+        {"function key", Qt::Key_F1, {}, false},
+    };
+    for (const auto &key : keys)
+        QTest::newRow(key.name) << int(key.key) << key.modifiers << key.handsOver;
+}
+
+void TestApp::splashKeys()
+{
+    // Only a key that produces a character hands over.
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, handsOver);
+    int handOvers = 0;
+    auto *splash = new app::SplashWindow([&] { ++handOvers; });
+    splash->open();
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    QTest::keyClick(splash, Qt::Key(key), modifiers);
+    QCOMPARE(handOvers, handsOver ? 1 : 0);
+    QCOMPARE(splash->isLoaded(), !handsOver);
+    if (splash->isLoaded())
+        splash->unload();
+}
+
+void TestApp::splashIgnoresClicksOnPictureOrLabels()
 {
     int handOvers = 0;
     auto *splash = new app::SplashWindow([&] { ++handOvers; });
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    for (Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_F1, Qt::Key_Control})
-        QTest::keyClick(splash, key);
     QTest::mouseClick(splash->control<QWidget>(u"Image1"), Qt::LeftButton, {}, QPoint(100, 90));
     for (auto name :
          {u"lblProductName", u"lblCompanyProduct", u"lblPlatform", u"lblVersion", u"lblCopyright", u"Label1"})
@@ -299,6 +339,37 @@ void TestApp::splashIgnoresKeysWithoutCharacterAndClicksOnPictureOrLabels()
     QCOMPARE(handOvers, 0);
     QVERIFY(splash->isLoaded());
     splash->unload();
+}
+
+void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
+{
+    // The press alone does not hand over; the click does. The second click of a double click lands on the
+    // periodic table beneath and does nothing there; a later click on an element opens its data sheet.
+    QPointer<app::MainWindow> main;
+    auto *splash = new app::SplashWindow([&] {
+        main = new app::MainWindow;
+        main->showModeless();
+    });
+    splash->open();
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    QWidget *logo = splash->control<QWidget>(u"imgLogo");
+    const QPoint onLogo = logo->mapTo(splash, QPoint(300, 20));
+    QTest::mousePress(splash->windowHandle(), Qt::LeftButton, {}, onLogo);
+    QVERIFY(splash->isLoaded());
+    QTest::mouseRelease(splash->windowHandle(), Qt::LeftButton, {}, onLogo);
+    QVERIFY(!splash->isLoaded());
+    QVERIFY(main);
+
+    ModalCloser closer;
+    QWidget *iron = main->control<QWidget>(u"fe");
+    const QPoint onIron = iron->mapTo(main, iron->rect().center());
+    QTest::mousePress(main->windowHandle(), Qt::LeftButton, {}, onIron);
+    QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, {}, onIron);
+    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    QCOMPARE(closer.titles, QStringList());
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, onIron, QApplication::doubleClickInterval() + 1);
+    QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Eisen"_s});
+    main->unload();
 }
 
 void TestApp::splashScreenReaderNames_data()

@@ -102,6 +102,48 @@ private:
     bool m_running = false;
 };
 
+// Drops the second click of a double click for the double-click interval.
+class DoubleClickRest : public QObject
+{
+public:
+    DoubleClickRest()
+        : QObject(qApp)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(QApplication::doubleClickInterval(), this, &DoubleClickRest::end);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (m_ended)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            m_pressDropped = true;
+            return true;
+        case QEvent::MouseButtonRelease:
+            if (!m_pressDropped)
+                return false;
+            end(); // the double click is over
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    void end()
+    {
+        m_ended = true;
+        deleteLater();
+    }
+
+    bool m_pressDropped = false;
+    bool m_ended = false;
+};
+
 // The window a window opened now belongs to: the modal window in front, else the active one.
 QWidget *currentOwner()
 {
@@ -179,6 +221,11 @@ protected:
 };
 
 } // namespace
+
+void dropRestOfDoubleClick()
+{
+    new DoubleClickRest;
+}
 
 QString controlName(std::u16string_view name, int index)
 {
@@ -585,7 +632,11 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         firstReceiver = this;
     if (m_loaded && watched == firstReceiver) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->text().isEmpty()) {
+        // A character key: letters, digits, space, Return, Escape, Backspace, Ctrl+letter as a control
+        // character; not Delete and not a key with Alt, which only chooses a mnemonic.
+        const bool character = !key->text().isEmpty() && key->text().at(0) != u'\x7f' &&
+                               !(key->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+        if (character) {
             const QChar character = key->text().at(0);
             QPointer<Form> self(this);
             runHandler([&] { keyPreview(character); });

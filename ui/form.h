@@ -35,6 +35,10 @@ void runHandler(Handler &&handler)
     }
 }
 
+// After a click that took its window away: the rest of a double click (the second press, its double-click
+// event and its release), which would land on whatever lay beneath, is dropped.
+void dropRestOfDoubleClick();
+
 // The name a control carries as objectName: "Label1" for a single control, "Label1(3)" for member 3 of a
 // control array.
 QString controlName(std::u16string_view name, int index = -1);

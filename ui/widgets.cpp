@@ -128,9 +128,19 @@ Picture::Picture(QWidget *parent)
 void Picture::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        Q_EMIT clicked();
+        m_pressed = true;
     else
         QLabel::mousePressEvent(event);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QLabel::mouseReleaseEvent(event);
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        Q_EMIT clicked();
 }
 
 Frame::Frame(QWidget *parent)
@@ -142,9 +152,19 @@ Frame::Frame(QWidget *parent)
 void Frame::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        Q_EMIT clicked();
+        m_pressed = true;
     else
         QFrame::mousePressEvent(event);
+}
+
+void Frame::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QFrame::mouseReleaseEvent(event);
+    const bool click = m_pressed && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    if (click)
+        Q_EMIT clicked();
 }
 
 namespace {

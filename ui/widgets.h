@@ -56,7 +56,7 @@ private:
     bool m_graphical = false;
 };
 
-// A picture or image that reports clicks.
+// A picture or image that reports clicks: a press and a release of the left button inside it.
 class Picture : public QLabel
 {
     Q_OBJECT
@@ -67,9 +67,13 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
 };
 
-// A frame that reports clicks on its own area (not on its children).
+// A frame that reports clicks on its own area (not on its children), as a picture does.
 class Frame : public QFrame
 {
     Q_OBJECT
@@ -80,6 +84,10 @@ Q_SIGNALS:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
 };
 
 // A picture box that its window paints, on its background colour.
