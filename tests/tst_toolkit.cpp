@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 
@@ -81,6 +82,7 @@ public:
     QStringList calls;
     QString keys;
     std::function<void()> onLoad;
+    void failOnOk() { on(control<QPushButton>(u"ok"), &QPushButton::clicked, &Probe::fail); }
 
 protected:
     void load() override
@@ -90,6 +92,9 @@ protected:
             onLoad();
     }
     void keyPreview(QChar character) override { keys += character; }
+
+private:
+    void fail() { throw std::runtime_error("no such record"); }
 };
 
 } // namespace
@@ -100,7 +105,7 @@ class TestToolkit : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ui::registerFonts(); }
-    void init() { QTest::failOnWarning(QRegularExpression(u".*"_s)); }
+    void init() { testsupport::failOnWarnings(); }
     void cleanup()
     {
         // A failed check may leave the end-of-program rule on or a window loaded; neither may reach the next test.
@@ -114,6 +119,7 @@ private Q_SLOTS:
     void loadRunsBeforeDisplayAndEveryOpeningLoadsAfresh();
     void modalShowWaitsUntilUnloaded();
     void closeBoxUnloads();
+    void modalWindowsBelongToTheirOpener();
     void programEndsOnlyWhenNoWindowIsLoadedAfterTheHandler();
     void clearingTheSelectionIsNoPick();
     void listKeysPickWhereTheyLand_data();
@@ -123,7 +129,11 @@ private Q_SLOTS:
     void keyPreviewSeesOnlyCharacters_data();
     void keyPreviewSeesOnlyCharacters();
     void escapeClosesOnlyThroughACancelButton();
-    void failingHandlerEndsQuietly();
+    void failedLoadLeavesNothingLoaded_data();
+    void failedLoadLeavesNothingLoaded();
+    void failingHandlerWarns();
+    void windowDeletedWhileModalEndsTheWait();
+    void onlyDescribedKeyPreviewAndTimers();
     void clipboardKeepsCrLf();
     void coloursAndFonts();
     void controlLookupFailsLoudly();
@@ -227,6 +237,29 @@ void TestToolkit::closeBoxUnloads()
     QVERIFY(!probe->isLoaded());
     QCOMPARE(ui::Form::loadedCount(), 0);
     QTRY_VERIFY(watch.isNull());
+}
+
+void TestToolkit::modalWindowsBelongToTheirOpener()
+{
+    // A window manager keeps a modal window above the window that opened it, and a message above its window.
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+    auto *opened = new Probe;
+    opened->open();
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(opened->windowHandle()->transientParent(), owner->windowHandle());
+    QWindow *messageOwner = nullptr;
+    QTimer::singleShot(0, this, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box && box != opened);
+        messageOwner = box->windowHandle()->transientParent();
+        box->close();
+    });
+    ui::showMessage(opened, u"Kopiert"_s);
+    QCOMPARE(messageOwner, opened->windowHandle());
+    opened->unload();
+    owner->unload();
 }
 
 void TestToolkit::programEndsOnlyWhenNoWindowIsLoadedAfterTheHandler()
@@ -383,17 +416,81 @@ void TestToolkit::escapeClosesOnlyThroughACancelButton()
     probe->unload();
 }
 
-void TestToolkit::failingHandlerEndsQuietly()
+void TestToolkit::failedLoadLeavesNothingLoaded_data()
 {
-    // A handler that fails ends; the window stays as it was and the program goes on.
+    QTest::addColumn<QString>("show");
+    for (const char *show : {"modal", "open", "modeless"})
+        QTest::newRow(show) << QString::fromLatin1(show);
+}
+
+void TestToolkit::failedLoadLeavesNothingLoaded()
+{
+    // However the window is shown, a load that fails leaves no window counted as loaded (else the program
+    // could never end) and nothing on the screen.
+    QFETCH(QString, show);
     auto *probe = new Probe;
     probe->onLoad = [] {
         throw std::runtime_error("load failed");
     };
     QPointer<Probe> watch(probe);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, probe->showModal());
-    QVERIFY(!watch || !watch->isLoaded());
+    if (show == u"modal")
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, probe->showModal());
+    else if (show == u"open")
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, probe->open());
+    else
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, probe->showModeless());
+    QVERIFY(!watch || (!watch->isLoaded() && !watch->isVisible()));
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestToolkit::failingHandlerWarns()
+{
+    // A failing handler is reported as a warning, which fails every suite; the window stays as it was.
+    auto *probe = new Probe;
+    probe->failOnOk();
+    probe->open();
+    QTest::ignoreMessage(QtWarningMsg, "handler ended: no such record");
+    probe->control<QPushButton>(u"ok")->click();
+    QVERIFY(probe->isLoaded());
+    probe->unload();
+}
+
+void TestToolkit::windowDeletedWhileModalEndsTheWait()
+{
+    auto *probe = new Probe;
+    bool stuck = false;
+    QTimer::singleShot(0, probe, [probe] { delete probe; });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        stuck = true;
+        QCoreApplication::exit(); // ends every running event loop, the stuck wait too
+    });
+    guard.start(3000);
+    probe->showModal();
+    QVERIFY(!stuck);
+    QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestToolkit::onlyDescribedKeyPreviewAndTimers()
+{
+    // A window without key preview in its description sees no keys through it, even where it watches a
+    // control's events itself; loading and unloading leave timers of the window's own alone.
+    auto *probe = new Probe;
+    auto *list = probe->control<ui::ListBox>(u"list");
+    list->installEventFilter(probe);
+    auto *own = new QTimer(probe);
+    own->setInterval(50);
+    probe->open();
+    QVERIFY(QTest::qWaitForWindowActive(probe));
+    QVERIFY(probe->control<QTimer>(u"tick")->isActive());
+    QVERIFY(!own->isActive());
+    QTest::keyClick(list, Qt::Key_A);
+    QCOMPARE(probe->keys, QString());
+    own->start();
+    probe->unload();
+    QVERIFY(!probe->control<QTimer>(u"tick")->isActive());
+    QVERIFY(own->isActive());
 }
 
 void TestToolkit::clipboardKeepsCrLf()

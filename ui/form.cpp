@@ -526,7 +526,10 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     if (!self || !m_loaded)
         return; // the load handler unloaded the window
     setWindowModality(modality);
-    // A window manager keeps the window above the one that opened it and centres it there.
+    // A window manager keeps the window above the one that opened it. X11 window managers learn of the owner
+    // only for dialogs, so a sizable window shown modally becomes one, with its title bar boxes as described.
+    if (owner && modality != Qt::NonModal && windowType() == Qt::Window)
+        setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     winId();
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
