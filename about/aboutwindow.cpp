@@ -34,7 +34,6 @@ constexpr std::array controls{
                 .top = 240,
                 .width = 540,
                 .height = 735,
-                .tabIndex = 1,
                 .picture = u":/about/beaker.png",
                 .accessibleName = u"Becherglas mit zwei Glasstäben"},
     ui::Control{.name = u"lblDescription",
@@ -44,30 +43,26 @@ constexpr std::array controls{
                 .height = 195,
                 .text = u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)",
                 .foreColour = 0x00000000,
-                .tabIndex = 2,
                 .flags = ui::AutoSize},
     ui::Control{.name = u"lblTitle",
                 .left = 1050,
                 .top = 240,
                 .width = 3885,
                 .height = 480,
-                .foreColour = 0x00000000,
-                .tabIndex = 4},
-    ui::Control{.name = u"lblVersion", .left = 1050, .top = 780, .width = 3885, .height = 225, .tabIndex = 5},
+                .foreColour = 0x00000000},
+    ui::Control{.name = u"lblVersion", .left = 1050, .top = 780, .width = 3885, .height = 225},
     ui::Control{.name = u"Label1",
                 .left = 1080,
                 .top = 2160,
                 .width = 1935,
                 .height = 255,
-                .text = u"Alle Rechte vorbehalten.",
-                .tabIndex = 6},
+                .text = u"Alle Rechte vorbehalten."},
     ui::Control{.name = u"Label3",
                 .left = 1080,
                 .top = 1800,
                 .width = 4575,
                 .height = 375,
                 .text = contactLine,
-                .tabIndex = 7,
                 .flags = ui::WordWrap},
     ui::line(u"Line1", 90, 2520, 5654, 2520, 0x00808080, 1, 1, ui::InsideSolid),
     ui::line(u"Line1", 120, 2520, 5669, 2520, 0x00FFFFFF, 2, 0),
@@ -86,23 +81,28 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/mercury.png",
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto cmdOK = ui::button(windowDescription, u"cmdOK");
+constexpr auto lblVersion = ui::label(windowDescription, u"lblVersion");
+constexpr auto lblTitle = ui::label(windowDescription, u"lblTitle");
 
 } // namespace
 
 AboutWindow::AboutWindow()
     : ui::Form(windowDescription)
 {
-    on(control<QPushButton>(u"cmdOK"), &QPushButton::clicked, &AboutWindow::cmdOK_Click);
+    on(control(cmdOK), &QPushButton::clicked, &AboutWindow::cmdOK_Click);
 }
 
 void AboutWindow::load()
 {
     const QString title = ui::toQString(ui::appinfo::title);
     setWindowTitle(title);
-    control<ui::Label>(u"lblVersion")
+    control(lblVersion)
         ->setCaption(
             ui::versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
-    control<ui::Label>(u"lblTitle")->setCaption(title);
+    control(lblTitle)->setCaption(title);
 }
 
 void AboutWindow::cmdOK_Click()

@@ -362,6 +362,15 @@ constexpr ui::Window windowDescription{
     .controls = allControls,
     .menu = menu,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+// The element buttons in atomic order.
+constexpr auto elementButtonRefs = []() consteval {
+    std::array<ui::ControlRef<ui::Kind::PushButton>, buttonTable.size()> refs{};
+    for (size_t i = 0; i < buttonTable.size(); ++i)
+        refs[i] = ui::button(windowDescription, buttonTable[i].name);
+    return refs;
+}();
 
 } // namespace
 
@@ -384,7 +393,7 @@ MainWindow::MainWindow(WindowOpeners openers)
 {
     m_elementButtons = new QButtonGroup(this);
     for (const ElementButton &button : buttonTable) {
-        auto *widget = control<QPushButton>(button.name);
+        QPushButton *widget = control(elementButtonRefs[size_t(button.atomicNumber - 1)]);
         m_elementButtons->addButton(widget, button.atomicNumber);
         // A screen reader hears the element's name, its symbol and its atomic number.
         const elements::ElementRecord &record = elements::elementData()[size_t(button.atomicNumber - 1)];
@@ -394,14 +403,14 @@ MainWindow::MainWindow(WindowOpeners openers)
     }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);
 
-    on(menuCommand(u"mnuend"), &QAction::triggered, &MainWindow::mnuend_Click);
-    on(menuCommand(u"mnu_s"), &QAction::triggered, &MainWindow::mnu_s_Click);
-    on(menuCommand(u"mnu_r"), &QAction::triggered, &MainWindow::mnu_r_Click);
-    on(menuCommand(u"mnuSpannung"), &QAction::triggered, &MainWindow::mnuSpannung_Click);
-    on(menuCommand(u"mnueTexte"), &QAction::triggered, &MainWindow::mnueTexte_Click);
-    on(menuCommand(u"mnuverbind"), &QAction::triggered, &MainWindow::mnuverbind_Click);
-    on(menuCommand(u"mnuhelp"), &QAction::triggered, &MainWindow::mnuhelp_Click);
-    on(menuCommand(u"mnuinfo"), &QAction::triggered, &MainWindow::mnuinfo_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnuend")), &QAction::triggered, &MainWindow::mnuend_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnu_s")), &QAction::triggered, &MainWindow::mnu_s_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnu_r")), &QAction::triggered, &MainWindow::mnu_r_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnuSpannung")), &QAction::triggered, &MainWindow::mnuSpannung_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnueTexte")), &QAction::triggered, &MainWindow::mnueTexte_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnuverbind")), &QAction::triggered, &MainWindow::mnuverbind_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnuhelp")), &QAction::triggered, &MainWindow::mnuhelp_Click);
+    on(menuCommand(ui::menuItem(windowDescription, u"mnuinfo")), &QAction::triggered, &MainWindow::mnuinfo_Click);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -112,6 +112,12 @@ constexpr ui::Window windowDescription{
     .keyPreview = true,
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto timer1 = ui::timer(windowDescription, u"Timer1");
+constexpr auto frame1 = ui::frame(windowDescription, u"Frame1");
+constexpr auto imgLogo = ui::image(windowDescription, u"imgLogo");
+constexpr auto lblVersion = ui::label(windowDescription, u"lblVersion");
 
 } // namespace
 
@@ -119,14 +125,14 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
     : ui::Form(windowDescription)
     , m_showMainWindow(std::move(showMainWindow))
 {
-    on(control<QTimer>(u"Timer1"), &QTimer::timeout, &SplashWindow::handOver);
-    on(control<ui::Frame>(u"Frame1"), &ui::Frame::clicked, &SplashWindow::handOverOnClick);
-    on(control<ui::Picture>(u"imgLogo"), &ui::Picture::clicked, &SplashWindow::handOverOnClick);
+    on(control(timer1), &QTimer::timeout, &SplashWindow::handOver);
+    on(control(frame1), &ui::Frame::clicked, &SplashWindow::handOverOnClick);
+    on(control(imgLogo), &ui::Picture::clicked, &SplashWindow::handOverOnClick);
 }
 
 void SplashWindow::load()
 {
-    control<ui::Label>(u"lblVersion")
+    control(lblVersion)
         ->setCaption(
             ui::versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
     elements::fillElementCatalogue();

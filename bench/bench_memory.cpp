@@ -77,7 +77,7 @@ std::vector<Opening> everyWindow()
     openings.push_back({"compound browser with a pick", [] { return new compounds::CompoundBrowser; },
                         [](ui::Form *form) {
                             // The formula that names two slots, then a pick by name.
-                            auto *formulas = form->control<ui::ListBox>(u"lb_verb", 1);
+                            auto *formulas = form->findChild<ui::ListBox *>(QStringLiteral("lb_verb(1)"));
                             const QList<QListWidgetItem *> items =
                                 formulas->findItems(QStringLiteral("C6H12"), Qt::MatchExactly);
                             if (!items.isEmpty())

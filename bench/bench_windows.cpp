@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     // One pick in the browser: the formula that names two slots.
     auto *browser = new compounds::CompoundBrowser;
     browser->open();
-    auto *formulas = browser->control<ui::ListBox>(u"lb_verb", 1);
+    auto *formulas = browser->findChild<ui::ListBox *>(QStringLiteral("lb_verb(1)"));
     const QList<QListWidgetItem *> items = formulas->findItems(QStringLiteral("C6H12"), Qt::MatchExactly);
     std::vector<double> picks;
     for (int i = 0; i < 201; ++i) {

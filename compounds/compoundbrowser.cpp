@@ -149,29 +149,36 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/water.png",
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto names = ui::listBox(windowDescription, u"lb_name", 0);
+constexpr auto formulas = ui::listBox(windowDescription, u"lb_verb", 1);
+constexpr auto descriptionText = ui::textBox(windowDescription, u"Textfeld");
+constexpr auto cmdLeave = ui::button(windowDescription, u"cancel_button", 1);
+constexpr auto cmdCopy = ui::button(windowDescription, u"Command1");
 
 // One displayed field: its caption label, its value label, the record field and the unit text the window
 // appends. A field whose display text is a lone "-" followed by the unit has no data and is hidden.
 struct Field
 {
-    std::u16string_view caption;
-    std::u16string_view value;
+    ui::ControlRef<ui::Kind::Label> caption;
+    ui::ControlRef<ui::Kind::Label> value;
     std::u16string_view CompoundRecord::*field;
     std::u16string_view unit;
 };
 
 // In the order of the rows on the screen, left before right: the order of the copied text.
 constexpr std::array<Field, 10> fields{{
-    {u"lbl_Name", u"name_verb", &CompoundRecord::name, u""},
-    {u"lbl_formel", u"formel", &CompoundRecord::formula, u""},
-    {u"Label3", u"aggre", &CompoundRecord::state, u""},
-    {u"lbl_dichte", u"dichte", &CompoundRecord::density, u""},
-    {u"lbl_molar", u"molar", &CompoundRecord::molarMass, u"  g*mol^-1"},
-    {u"lbl_schmelz", u"schmelz", &CompoundRecord::meltingPoint, u" °C"},
-    {u"lbl_sied", u"Sied", &CompoundRecord::boilingPoint, u" °C"},
-    {u"lbl_se", u"se", &CompoundRecord::entropy, u"   J*mol^-1*K^-1"},
-    {u"lbl_bildung", u"sbe", &CompoundRecord::formationEnthalpy, u"   kJ*mol^-1"},
-    {u"lbl_fsbe", u"fsbe", &CompoundRecord::formationFreeEnthalpy, u"   kJ*mol^-1"},
+    {ui::label(windowDescription, u"lbl_Name"), ui::label(windowDescription, u"name_verb"), &CompoundRecord::name, u""},
+    {ui::label(windowDescription, u"lbl_formel"), ui::label(windowDescription, u"formel"), &CompoundRecord::formula, u""},
+    {ui::label(windowDescription, u"Label3"), ui::label(windowDescription, u"aggre"), &CompoundRecord::state, u""},
+    {ui::label(windowDescription, u"lbl_dichte"), ui::label(windowDescription, u"dichte"), &CompoundRecord::density, u""},
+    {ui::label(windowDescription, u"lbl_molar"), ui::label(windowDescription, u"molar"), &CompoundRecord::molarMass, u"  g*mol^-1"},
+    {ui::label(windowDescription, u"lbl_schmelz"), ui::label(windowDescription, u"schmelz"), &CompoundRecord::meltingPoint, u" °C"},
+    {ui::label(windowDescription, u"lbl_sied"), ui::label(windowDescription, u"Sied"), &CompoundRecord::boilingPoint, u" °C"},
+    {ui::label(windowDescription, u"lbl_se"), ui::label(windowDescription, u"se"), &CompoundRecord::entropy, u"   J*mol^-1*K^-1"},
+    {ui::label(windowDescription, u"lbl_bildung"), ui::label(windowDescription, u"sbe"), &CompoundRecord::formationEnthalpy, u"   kJ*mol^-1"},
+    {ui::label(windowDescription, u"lbl_fsbe"), ui::label(windowDescription, u"fsbe"), &CompoundRecord::formationFreeEnthalpy, u"   kJ*mol^-1"},
 }};
 
 // The order in which empty fields are tested and hidden (indexes into `fields`).
@@ -183,38 +190,38 @@ CompoundBrowser::CompoundBrowser()
     : ui::Form(windowDescription)
 {
     for (const Field &field : fields)
-        control<ui::Label>(field.value)->belongsTo(control<ui::Label>(field.caption));
-    on(control<ui::ListBox>(u"lb_name", 0), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
-    on(control<ui::ListBox>(u"lb_verb", 1), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
-    on(control<QPushButton>(u"cancel_button", 1), &QPushButton::clicked, &CompoundBrowser::cancel_button_Click);
-    on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &CompoundBrowser::Command1_Click);
+        control(field.value)->belongsTo(control(field.caption));
+    on(control(names), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
+    on(control(formulas), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
+    on(control(cmdLeave), &QPushButton::clicked, &CompoundBrowser::cancel_button_Click);
+    on(control(cmdCopy), &QPushButton::clicked, &CompoundBrowser::Command1_Click);
 }
 
 void CompoundBrowser::load()
 {
     for (size_t i = 0; i < fields.size(); ++i)
-        m_savedCaptions[i] = control<ui::Label>(fields[i].caption)->caption();
+        m_savedCaptions[i] = control(fields[i].caption)->caption();
     buildCompoundTable(m_compoundTable);
-    auto *names = control<ui::ListBox>(u"lb_name", 0);
-    auto *formulas = control<ui::ListBox>(u"lb_verb", 1);
-    names->setUpdatesEnabled(false);
-    formulas->setUpdatesEnabled(false);
+    ui::ListBox *nameList = control(names);
+    ui::ListBox *formulaList = control(formulas);
+    nameList->setUpdatesEnabled(false);
+    formulaList->setUpdatesEnabled(false);
     for (int slot = 1; slot <= compoundCount; ++slot) {
-        names->addItem(ui::toQString(m_compoundTable.slot(slot).name));
-        formulas->addItem(ui::toQString(m_compoundTable.slot(slot).formula));
+        nameList->addItem(ui::toQString(m_compoundTable.slot(slot).name));
+        formulaList->addItem(ui::toQString(m_compoundTable.slot(slot).formula));
     }
-    names->setUpdatesEnabled(true);
-    formulas->setUpdatesEnabled(true);
+    nameList->setUpdatesEnabled(true);
+    formulaList->setUpdatesEnabled(true);
 }
 
 void CompoundBrowser::lb_name_Click()
 {
-    pickCompound(control<ui::ListBox>(u"lb_name", 0), control<ui::ListBox>(u"lb_verb", 1), &CompoundRecord::name);
+    pickCompound(control(names), control(formulas), &CompoundRecord::name);
 }
 
 void CompoundBrowser::lb_verb_Click()
 {
-    pickCompound(control<ui::ListBox>(u"lb_verb", 1), control<ui::ListBox>(u"lb_name", 0), &CompoundRecord::formula);
+    pickCompound(control(formulas), control(names), &CompoundRecord::formula);
 }
 
 void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other, std::u16string_view CompoundRecord::*key)
@@ -233,17 +240,17 @@ void CompoundBrowser::showCompound(int slot)
 {
     const CompoundRecord &record = m_compoundTable.slot(slot);
     for (size_t i = 0; i < fields.size(); ++i) {
-        control<ui::Label>(fields[i].caption)->setCaption(m_savedCaptions[i]);
-        control<ui::Label>(fields[i].value)
+        control(fields[i].caption)->setCaption(m_savedCaptions[i]);
+        control(fields[i].value)
             ->setCaption(ui::toQString(record.*fields[i].field) + ui::toQString(fields[i].unit));
     }
-    control<ui::TextBox>(u"Textfeld")
+    control(descriptionText)
         ->setText(ui::toQString(record.descriptionPart1) + ui::toQString(record.descriptionPart2));
     for (size_t i : hidingOrder) {
-        auto *valueLabel = control<ui::Label>(fields[i].value);
+        auto *valueLabel = control(fields[i].value);
         if (valueLabel->caption() == u"-"_s + ui::toQString(fields[i].unit)) {
             // The caption goes first, so that the value label's screen-reader name goes with it.
-            control<ui::Label>(fields[i].caption)->setCaption(QString());
+            control(fields[i].caption)->setCaption(QString());
             valueLabel->setCaption(QString());
         }
     }
@@ -253,8 +260,8 @@ QString CompoundBrowser::buildCopyText() const
 {
     QString copy;
     for (const Field &field : fields)
-        copy += control<ui::Label>(field.caption)->caption() + control<ui::Label>(field.value)->caption() + u"\r\n"_s;
-    return copy + u"\r\n\r\n"_s + control<ui::TextBox>(u"Textfeld")->text();
+        copy += control(field.caption)->caption() + control(field.value)->caption() + u"\r\n"_s;
+    return copy + u"\r\n\r\n"_s + control(descriptionText)->text();
 }
 
 void CompoundBrowser::cancel_button_Click()

@@ -115,6 +115,33 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/elemente.png",
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto elementName = ui::label(windowDescription, u"elename");
+constexpr auto symbol = ui::label(windowDescription, u"smbo_lbl");
+constexpr auto electronegativity = ui::label(windowDescription, u"elek_lbl");
+constexpr auto atomicMass = ui::label(windowDescription, u"atom");
+constexpr auto meltingPoint = ui::label(windowDescription, u"schmelz_lbl");
+constexpr auto boilingPoint = ui::label(windowDescription, u"sied_lbl");
+constexpr auto density = ui::label(windowDescription, u"dicht_lbl");
+constexpr auto configuration = ui::label(windowDescription, u"lbl_elekkonv");
+constexpr auto atomicNumber = ui::label(windowDescription, u"ordzahl_lbl");
+constexpr auto descriptionText = ui::textBox(windowDescription, u"Text");
+constexpr auto cmdCopy = ui::button(windowDescription, u"cmd_druck");
+constexpr auto cmdOK = ui::button(windowDescription, u"Command1");
+
+// Each value label and the caption it belongs to.
+constexpr std::pair<ui::ControlRef<ui::Kind::Label>, ui::ControlRef<ui::Kind::Label>> captionedValues[] = {
+    {ui::label(windowDescription, u"Label1", 0), elementName},
+    {ui::label(windowDescription, u"Label1", 1), symbol},
+    {ui::label(windowDescription, u"Label1", 3), atomicNumber},
+    {ui::label(windowDescription, u"Label1", 2), electronegativity},
+    {ui::label(windowDescription, u"Label1", 4), atomicMass},
+    {ui::label(windowDescription, u"Label1", 7), density},
+    {ui::label(windowDescription, u"Label1", 5), meltingPoint},
+    {ui::label(windowDescription, u"Label1", 6), boilingPoint},
+    {ui::label(windowDescription, u"elekkonv"), configuration},
+};
 
 const QString degrees = u" °C"_s;
 
@@ -123,33 +150,26 @@ const QString degrees = u" °C"_s;
 DataSheetWindow::DataSheetWindow()
     : ui::Form(windowDescription)
 {
-    const std::pair<ui::Label *, std::u16string_view> rows[] = {
-        {control<ui::Label>(u"Label1", 0), u"elename"},     {control<ui::Label>(u"Label1", 1), u"smbo_lbl"},
-        {control<ui::Label>(u"Label1", 3), u"ordzahl_lbl"}, {control<ui::Label>(u"Label1", 2), u"elek_lbl"},
-        {control<ui::Label>(u"Label1", 4), u"atom"},        {control<ui::Label>(u"Label1", 7), u"dicht_lbl"},
-        {control<ui::Label>(u"Label1", 5), u"schmelz_lbl"}, {control<ui::Label>(u"Label1", 6), u"sied_lbl"},
-        {control<ui::Label>(u"elekkonv"), u"lbl_elekkonv"},
-    };
-    for (const auto &[caption, value] : rows)
-        control<ui::Label>(value)->belongsTo(caption);
-    on(control<QPushButton>(u"cmd_druck"), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
-    on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &DataSheetWindow::Command1_Click);
+    for (const auto &[caption, value] : captionedValues)
+        control(value)->belongsTo(control(caption));
+    on(control(cmdCopy), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
+    on(control(cmdOK), &QPushButton::clicked, &DataSheetWindow::Command1_Click);
 }
 
 void DataSheetWindow::load()
 {
     const ElementRecord &element = currentElement();
     setWindowTitle(u"Element Info: "_s + ui::toQString(element.name));
-    control<ui::Label>(u"elename")->setCaption(ui::toQString(element.name));
-    control<ui::Label>(u"smbo_lbl")->setCaption(ui::toQString(element.symbol));
-    control<ui::Label>(u"elek_lbl")->setCaption(ui::toQString(element.electronegativity));
-    control<ui::Label>(u"atom")->setCaption(ui::toQString(element.atomicMass));
-    control<ui::Label>(u"schmelz_lbl")->setCaption(ui::toQString(element.meltingPoint) + degrees);
-    control<ui::Label>(u"sied_lbl")->setCaption(ui::toQString(element.boilingPoint) + degrees);
-    control<ui::Label>(u"dicht_lbl")->setCaption(ui::toQString(element.density));
-    control<ui::Label>(u"lbl_elekkonv")->setCaption(ui::toQString(element.electronConfiguration));
-    control<ui::Label>(u"ordzahl_lbl")->setCaption(ui::toQString(element.atomicNumber));
-    control<ui::TextBox>(u"Text")->setText(joinedDescription(element));
+    control(elementName)->setCaption(ui::toQString(element.name));
+    control(symbol)->setCaption(ui::toQString(element.symbol));
+    control(electronegativity)->setCaption(ui::toQString(element.electronegativity));
+    control(atomicMass)->setCaption(ui::toQString(element.atomicMass));
+    control(meltingPoint)->setCaption(ui::toQString(element.meltingPoint) + degrees);
+    control(boilingPoint)->setCaption(ui::toQString(element.boilingPoint) + degrees);
+    control(density)->setCaption(ui::toQString(element.density));
+    control(configuration)->setCaption(ui::toQString(element.electronConfiguration));
+    control(atomicNumber)->setCaption(ui::toQString(element.atomicNumber));
+    control(descriptionText)->setText(joinedDescription(element));
 }
 
 QString DataSheetWindow::copyText() const
@@ -172,7 +192,7 @@ QString DataSheetWindow::copyText() const
     QString text;
     for (const auto &[label, value] : lines)
         text += label + value + u"\r\n"_s;
-    return text + u"\r\n\r\n"_s + control<ui::TextBox>(u"Text")->text();
+    return text + u"\r\n\r\n"_s + control(descriptionText)->text();
 }
 
 void DataSheetWindow::cmd_druck_Click()

@@ -23,7 +23,6 @@ constexpr std::array controls{
                 .height = 615,
                 .text = u"Textdatenbank",
                 .font = {.face = u"Arial", .points = 26.25, .bold = true},
-                .tabIndex = 0,
                 .align = ui::Align::Center},
     ui::Control{.name = u"lb_wort",
                 .kind = ui::Kind::ListBox,
@@ -39,8 +38,7 @@ constexpr std::array controls{
                 .top = 960,
                 .width = 5655,
                 .height = 375,
-                .font = {.face = u"Arial", .points = 14.25, .bold = true},
-                .tabIndex = 2},
+                .font = {.face = u"Arial", .points = 14.25, .bold = true}},
     ui::Control{.name = u"Text",
                 .kind = ui::Kind::TextBox,
                 .left = 3240,
@@ -79,6 +77,13 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/water.png",
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto terms = ui::listBox(windowDescription, u"lb_wort");
+constexpr auto cmdCopy = ui::button(windowDescription, u"copy");
+constexpr auto cmdLeave = ui::button(windowDescription, u"cmd_exit");
+constexpr auto headline = ui::label(windowDescription, u"lbl_headline");
+constexpr auto text = ui::textBox(windowDescription, u"Text");
 
 } // namespace
 
@@ -90,9 +95,9 @@ std::span<const GlossaryRecord, glossaryEntries> glossaryData()
 GlossaryWindow::GlossaryWindow()
     : ui::Form(windowDescription)
 {
-    on(control<ui::ListBox>(u"lb_wort"), &ui::ListBox::picked, &GlossaryWindow::lb_wort_Click);
-    on(control<QPushButton>(u"copy"), &QPushButton::clicked, &GlossaryWindow::copy_Click);
-    on(control<QPushButton>(u"cmd_exit"), &QPushButton::clicked, &GlossaryWindow::cmd_exit_Click);
+    on(control(terms), &ui::ListBox::picked, &GlossaryWindow::lb_wort_Click);
+    on(control(cmdCopy), &QPushButton::clicked, &GlossaryWindow::copy_Click);
+    on(control(cmdLeave), &QPushButton::clicked, &GlossaryWindow::cmd_exit_Click);
 }
 
 void GlossaryWindow::load()
@@ -100,19 +105,19 @@ void GlossaryWindow::load()
     std::copy(entries.begin(), entries.end(), m_glossaryTable.begin());
     m_glossaryTable[39] = {};
     m_glossaryTable[40] = {};
-    auto *list = control<ui::ListBox>(u"lb_wort");
+    auto *list = control(terms);
     for (int slot = 1; slot <= glossaryEntries; ++slot)
         list->addItem(ui::toQString(m_glossaryTable[size_t(slot - 1)].term));
 }
 
 void GlossaryWindow::lb_wort_Click()
 {
-    auto *list = control<ui::ListBox>(u"lb_wort");
+    auto *list = control(terms);
     for (int slot = 1; slot <= glossaryEntries; ++slot) {
         const GlossaryRecord &entry = m_glossaryTable[size_t(slot - 1)];
         if (list->selectedText() == ui::toQString(entry.term)) {
-            control<ui::Label>(u"lbl_headline")->setCaption(ui::toQString(entry.term));
-            control<ui::TextBox>(u"Text")->setText(ui::toQString(entry.part1) + ui::toQString(entry.part2) +
+            control(headline)->setCaption(ui::toQString(entry.term));
+            control(text)->setText(ui::toQString(entry.part1) + ui::toQString(entry.part2) +
                                                    ui::toQString(entry.part3));
         }
     }
@@ -120,7 +125,7 @@ void GlossaryWindow::lb_wort_Click()
 
 void GlossaryWindow::copy_Click()
 {
-    ui::putOnClipboard(control<ui::TextBox>(u"Text")->text());
+    ui::putOnClipboard(control(text)->text());
 }
 
 void GlossaryWindow::cmd_exit_Click()

@@ -49,14 +49,19 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/glassware.png",
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto topics = ui::listBox(windowDescription, u"List1");
+constexpr auto cmdClose = ui::button(windowDescription, u"Command1");
+constexpr auto text = ui::textBox(windowDescription, u"Text1");
 
 } // namespace
 
 HelpWindow::HelpWindow()
     : ui::Form(windowDescription)
 {
-    on(control<ui::ListBox>(u"List1"), &ui::ListBox::picked, &HelpWindow::List1_Click);
-    on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &HelpWindow::Command1_Click);
+    on(control(topics), &ui::ListBox::picked, &HelpWindow::List1_Click);
+    on(control(cmdClose), &QPushButton::clicked, &HelpWindow::Command1_Click);
 }
 
 void HelpWindow::load()
@@ -117,18 +122,18 @@ void HelpWindow::load()
                           u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, schicken Sie die Frage "
                           u"einfach an "_s +
                           ui::toQString(ui::appinfo::questionAddress) + u"."_s};
-    auto *list = control<ui::ListBox>(u"List1");
+    auto *list = control(topics);
     for (int slot = 1; slot <= helpTopics; ++slot)
         list->addItem(m_helpTable[size_t(slot - 1)].title);
 }
 
 void HelpWindow::List1_Click()
 {
-    auto *list = control<ui::ListBox>(u"List1");
+    auto *list = control(topics);
     for (int slot = 1; slot <= helpTopics; ++slot) {
         const HelpTopicRecord &topic = m_helpTable[size_t(slot - 1)];
         if (list->selectedText() == topic.title)
-            control<ui::TextBox>(u"Text1")->setText(topic.part1 + topic.part2);
+            control(text)->setText(topic.part1 + topic.part2);
     }
 }
 

@@ -70,13 +70,18 @@ constexpr ui::Window safetyWindow{
     .icon = u":/icons/water.png",
     .controls = safetyControls,
 };
+static_assert(ui::wellFormed(hazardWindow) && ui::wellFormed(safetyWindow));
+
+// Both lists have their controls in the same places.
+constexpr auto cmdLeave = ui::button(hazardWindow, u"leave");
+static_assert(cmdLeave.position == ui::button(safetyWindow, u"leave").position);
 
 } // namespace
 
 PhraseWindow::PhraseWindow(PhraseList list)
     : ui::Form(list == PhraseList::Hazard ? hazardWindow : safetyWindow)
 {
-    on(control<QPushButton>(u"leave"), &QPushButton::clicked, &PhraseWindow::leave_Click);
+    on(control(cmdLeave), &QPushButton::clicked, &PhraseWindow::leave_Click);
 }
 
 void PhraseWindow::leave_Click()

@@ -148,7 +148,6 @@ constexpr std::array controls{
                 .height = 330,
                 .text = u"Elektrochemische Spannungsreihe, Standardpotentiale",
                 .font = {.face = u"Arial", .points = 14.25, .bold = true},
-                .tabIndex = 2,
                 .flags = ui::AutoSize},
     ui::Control{.name = u"Label2",
                 .index = 0,
@@ -157,7 +156,6 @@ constexpr std::array controls{
                 .width = 480,
                 .height = 195,
                 .text = u"E° in V",
-                .tabIndex = 4,
                 .flags = ui::AutoSize},
     ui::Control{.name = u"Label2",
                 .index = 1,
@@ -166,7 +164,6 @@ constexpr std::array controls{
                 .width = 480,
                 .height = 195,
                 .text = u"E° in V",
-                .tabIndex = 5,
                 .flags = ui::AutoSize},
     ui::Control{.name = u"Command1",
                 .kind = ui::Kind::PushButton,
@@ -187,6 +184,11 @@ constexpr ui::Window windowDescription{
     .icon = u":/icons/water.png",
     .controls = controls,
 };
+static_assert(ui::wellFormed(windowDescription));
+
+constexpr auto picture1 = ui::pictureBox(windowDescription, u"Picture1");
+constexpr auto picture2 = ui::pictureBox(windowDescription, u"Picture2");
+constexpr auto cmdClose = ui::button(windowDescription, u"Command1");
 
 } // namespace
 
@@ -238,15 +240,15 @@ SeriesWindow::SeriesWindow()
     : ui::Form(windowDescription)
 {
     // A screen reader reads the rows as text, one line each.
-    control<ui::PictureBox>(u"Picture1")->setAccessibleDescription(chartText(leftChart()));
-    control<ui::PictureBox>(u"Picture2")->setAccessibleDescription(chartText(rightChart()));
-    control<ui::PictureBox>(u"Picture1")->setPainter([](QPainter &painter, const QRect &) {
+    control(picture1)->setAccessibleDescription(chartText(leftChart()));
+    control(picture2)->setAccessibleDescription(chartText(rightChart()));
+    control(picture1)->setPainter([](QPainter &painter, const QRect &) {
         drawChart(painter, leftChart());
     });
-    control<ui::PictureBox>(u"Picture2")->setPainter([](QPainter &painter, const QRect &) {
+    control(picture2)->setPainter([](QPainter &painter, const QRect &) {
         drawChart(painter, rightChart());
     });
-    on(control<QPushButton>(u"Command1"), &QPushButton::clicked, &SeriesWindow::Command1_Click);
+    on(control(cmdClose), &QPushButton::clicked, &SeriesWindow::Command1_Click);
 }
 
 void SeriesWindow::Command1_Click()

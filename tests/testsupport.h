@@ -4,13 +4,37 @@
 
 #include "appinfo.h"
 #include "form.h"
+#include "text.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QTest>
 
+#include <stdexcept>
+#include <string_view>
+
 namespace testsupport {
+
+// A window's control by its name, where the test cannot see the window's description; throws when there is
+// none, which fails the test.
+template<class T = QWidget>
+T *control(const QObject *window, std::u16string_view name, int index = -1)
+{
+    T *found = window->findChild<T *>(ui::controlName(name, index));
+    if (!found)
+        throw std::logic_error("no such control");
+    return found;
+}
+
+inline QAction *menuCommand(const QObject *window, std::u16string_view name)
+{
+    auto *found = window->findChild<QAction *>(ui::toQString(name));
+    if (!found)
+        throw std::logic_error("no such menu command");
+    return found;
+}
 
 // Any warning from Qt fails the test, but for the offscreen platform's notes on what it cannot do.
 inline void failOnWarnings()

@@ -47,8 +47,8 @@ void TestAbout::titleAndVersionAreSetAtLoad()
     // The title bar and lblTitle carry the application title, lblVersion the three version numbers.
     auto *window = openAbout();
     QCOMPARE(window->windowTitle(), testsupport::applicationTitle());
-    QCOMPARE(window->control<ui::Label>(u"lblTitle")->caption(), testsupport::applicationTitle());
-    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lblTitle")->caption(), testsupport::applicationTitle());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
     window->unload();
 }
 
@@ -87,7 +87,7 @@ void TestAbout::closes()
     QFETCH(QString, how);
     auto *window = openAbout();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *ok = window->control<QPushButton>(u"cmdOK");
+    auto *ok = testsupport::control<QPushButton>(window, u"cmdOK");
     QTRY_COMPARE(QApplication::focusWidget(), ok);
     QPointer<about::AboutWindow> watch(window);
     if (how == u"OK")
@@ -107,7 +107,7 @@ void TestAbout::closes()
 
     window = openAbout();
     QCOMPARE(window->windowTitle(), testsupport::applicationTitle());
-    QCOMPARE(window->control<ui::Label>(u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
     window->unload();
 }
 

@@ -61,7 +61,7 @@ app::MainWindow *mainWindow()
 QList<QWidget *> tabOrder(ui::Form *window)
 {
     QList<QWidget *> order;
-    QWidget *first = window->control<QWidget>(u"h");
+    QWidget *first = testsupport::control<QWidget>(window, u"h");
     QWidget *next = first;
     do {
         order << next;
@@ -237,7 +237,7 @@ void TestApp::splashLoadFillsCatalogueAndWritesVersion()
     for (int z = 1; z <= elements::elementCount; ++z)
         QCOMPARE(ui::toQString(elements::catalogueRecord(z).atomicNumber), QString::number(z));
     QCOMPARE(ui::toQString(elements::catalogueRecord(26).name), u"Eisen"_s);
-    auto *version = splash->control<ui::Label>(u"lblVersion");
+    auto *version = testsupport::control<ui::Label>(splash, u"lblVersion");
     QCOMPARE(version->caption(), u"Version "_s + testsupport::versionNumbers());
     QCOMPARE(version->font().family(), u"Liberation Sans"_s);
     QCOMPARE(version->font().pointSizeF(), 12.0);
@@ -264,15 +264,15 @@ void TestApp::splashHandsOverOnce()
     QPointer<app::SplashWindow> watch(splash);
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    auto *timer = splash->control<QTimer>(u"Timer1");
+    auto *timer = testsupport::control<QTimer>(splash, u"Timer1");
     QCOMPARE(timer->interval(), 2000);
     QVERIFY(timer->isActive());
     if (how == u"timer")
         timer->setInterval(1), timer->start();
     else if (how == u"frame")
-        QTest::mouseClick(splash->control<QWidget>(u"Frame1"), Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::mouseClick(testsupport::control<QWidget>(splash, u"Frame1"), Qt::LeftButton, {}, QPoint(2, 2));
     else
-        QTest::mouseClick(splash->control<QWidget>(u"imgLogo"), Qt::LeftButton, {}, QPoint(300, 20));
+        QTest::mouseClick(testsupport::control<QWidget>(splash, u"imgLogo"), Qt::LeftButton, {}, QPoint(300, 20));
     QTRY_COMPARE(handOvers, 1);
     QTRY_VERIFY(watch.isNull());
     QTest::qWait(20);
@@ -332,10 +332,10 @@ void TestApp::splashIgnoresClicksOnPictureOrLabels()
     auto *splash = new app::SplashWindow([&] { ++handOvers; });
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    QTest::mouseClick(splash->control<QWidget>(u"Image1"), Qt::LeftButton, {}, QPoint(100, 90));
+    QTest::mouseClick(testsupport::control<QWidget>(splash, u"Image1"), Qt::LeftButton, {}, QPoint(100, 90));
     for (auto name :
          {u"lblProductName", u"lblCompanyProduct", u"lblPlatform", u"lblVersion", u"lblCopyright", u"Label1"})
-        QTest::mouseClick(splash->control<QWidget>(name), Qt::LeftButton, {}, QPoint(3, 3));
+        QTest::mouseClick(testsupport::control<QWidget>(splash, name), Qt::LeftButton, {}, QPoint(3, 3));
     QCOMPARE(handOvers, 0);
     QVERIFY(splash->isLoaded());
     splash->unload();
@@ -352,7 +352,7 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
     });
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    QWidget *logo = splash->control<QWidget>(u"imgLogo");
+    QWidget *logo = testsupport::control<QWidget>(splash, u"imgLogo");
     const QPoint onLogo = logo->mapTo(splash, QPoint(300, 20));
     QTest::mousePress(splash->windowHandle(), Qt::LeftButton, {}, onLogo);
     QVERIFY(splash->isLoaded());
@@ -361,7 +361,7 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
     QVERIFY(main);
 
     ModalCloser closer;
-    QWidget *iron = main->control<QWidget>(u"fe");
+    QWidget *iron = testsupport::control<QWidget>(main, u"fe");
     const QPoint onIron = iron->mapTo(main, iron->rect().center());
     QTest::mousePress(main->windowHandle(), Qt::LeftButton, {}, onIron);
     QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, {}, onIron);
@@ -418,7 +418,7 @@ void TestApp::everyElementButtonStandsInItsPlace()
     QList<QPushButton *> buttons;
     for (QAbstractButton *button : window->elementButtons()->buttons())
         buttons << qobject_cast<QPushButton *>(button);
-    buttons << window->control<QPushButton>(u"Command1", 67) << window->control<QPushButton>(u"Command1", 102);
+    buttons << testsupport::control<QPushButton>(window, u"Command1", 67) << testsupport::control<QPushButton>(window, u"Command1", 102);
     const QRect client = window->client()->rect();
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         QVERIFY2(client.contains(buttons[i]->geometry()), qPrintable(buttons[i]->objectName()));
@@ -478,8 +478,8 @@ void TestApp::tabStopsOfTheTable()
     // 67 and 93; the legend swatches follow in their order; nothing else takes the focus.
     auto *window = mainWindow();
     const QList<QWidget *> order = tabOrder(window);
-    QWidget *lanthanides = window->control<QWidget>(u"Command1", 67);
-    QWidget *actinides = window->control<QWidget>(u"Command1", 102);
+    QWidget *lanthanides = testsupport::control<QWidget>(window, u"Command1", 67);
+    QWidget *actinides = testsupport::control<QWidget>(window, u"Command1", 102);
     QSet<QWidget *> table{lanthanides, actinides};
     for (QAbstractButton *button : window->elementButtons()->buttons())
         table.insert(button);
@@ -509,8 +509,8 @@ void TestApp::tabStopsOfTheTable()
     std::iota(stops.begin(), stops.end(), 0);
     QCOMPARE(tableIndexes, stops);
     QCOMPARE(order.mid(111),
-             (QList<QWidget *>{window->control<QWidget>(u"Command2"), window->control<QWidget>(u"Command3"),
-                               window->control<QWidget>(u"Command4"), window->control<QWidget>(u"Command5")}));
+             (QList<QWidget *>{testsupport::control<QWidget>(window, u"Command2"), testsupport::control<QWidget>(window, u"Command3"),
+                               testsupport::control<QWidget>(window, u"Command4"), testsupport::control<QWidget>(window, u"Command5")}));
 }
 
 void TestApp::tellingButtons_data()
@@ -586,15 +586,15 @@ void TestApp::labelsMarkersAndSwatches()
         QCOMPARE(label->pos(), expected.position);
         QVERIFY(!label->autoFillBackground());
     }
-    auto *title = window->control<ui::Label>(u"Label12");
+    auto *title = testsupport::control<ui::Label>(window, u"Label12");
     QCOMPARE(title->font().pointSizeF(), 26.25);
     QVERIFY(title->font().bold());
     QVERIFY(title->alignment() & Qt::AlignHCenter);
     // The title stays centred on its design box (264 + 209 / 2) even where the face is wider.
     QCOMPARE(title->geometry().center().x(), 264 + 104);
 
-    auto *lanthanides = window->control<QPushButton>(u"Command1", 67);
-    auto *actinides = window->control<QPushButton>(u"Command1", 102);
+    auto *lanthanides = testsupport::control<QPushButton>(window, u"Command1", 67);
+    auto *actinides = testsupport::control<QPushButton>(window, u"Command1", 102);
     QCOMPARE(lanthanides->geometry(), QRect(88, 304, 33, 33));
     QCOMPARE(actinides->geometry(), QRect(88, 344, 17, 33));
     QCOMPARE(lanthanides->toolTip(), u"Lanthanoide"_s);
@@ -609,7 +609,7 @@ void TestApp::labelsMarkersAndSwatches()
                     {u"Command4", 128, QColor(151, 39, 252)},
                     {u"Command5", 144, QColor(128, 128, 255)}};
     for (const auto &expected : swatches) {
-        auto *swatch = window->control<QPushButton>(expected.name);
+        auto *swatch = testsupport::control<QPushButton>(window, expected.name);
         QCOMPARE(swatch->geometry(), QRect(120, expected.top, 17, 17));
         QCOMPARE(swatch->palette().color(QPalette::Button), expected.colour);
         QVERIFY(swatch->text().isEmpty() && swatch->toolTip().isEmpty());
@@ -618,7 +618,7 @@ void TestApp::labelsMarkersAndSwatches()
     // Clicking a marker or swatch only moves the focus; no window opens.
     ModalCloser closer;
     QTest::mouseClick(lanthanides, Qt::LeftButton);
-    QTest::mouseClick(window->control<QPushButton>(u"Command4"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::control<QPushButton>(window, u"Command4"), Qt::LeftButton);
     QTest::qWait(20);
     QVERIFY(closer.titles.isEmpty());
 
@@ -634,7 +634,7 @@ void TestApp::focusStartsOnHydrogenAndFollowsTheTabColumn()
     auto *window = new app::MainWindow;
     window->showModeless();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_COMPARE(QApplication::focusWidget(), window->control<QWidget>(u"h"));
+    QTRY_COMPARE(QApplication::focusWidget(), testsupport::control<QWidget>(window, u"h"));
     QStringList walked;
     for (int i = 0; i < 12; ++i) {
         walked << QApplication::focusWidget()->objectName();
@@ -678,19 +678,19 @@ void TestApp::menuCommandsAndMnemonics()
     for (QAction *action : window->menuBar()->actions())
         bar << action->text();
     QCOMPARE(bar, (QStringList{u"D&atei"_s, u"Ta&feln"_s, u"&Texte"_s, u"&Verbindungen"_s, u"?"_s}));
-    QVERIFY(window->menuCommand(u"mnueTexte")->menu() == nullptr);
-    QVERIFY(window->menuCommand(u"mnuverbind")->menu() == nullptr);
-    QCOMPARE(window->menuCommand(u"mnu_s")->text(), u"Sicherheitsratschläge (S-Sätze)"_s);
-    QCOMPARE(window->menuCommand(u"mnu_r")->text(), u"Gefahrenhinweise (R-Sätze)"_s);
-    QCOMPARE(window->menuCommand(u"mnuSpannung")->text(), u"Elektrochemische Spannungsreihe"_s);
-    QCOMPARE(window->menuCommand(u"mnuend")->text(), u"beenden"_s);
+    QVERIFY(testsupport::menuCommand(window, u"mnueTexte")->menu() == nullptr);
+    QVERIFY(testsupport::menuCommand(window, u"mnuverbind")->menu() == nullptr);
+    QCOMPARE(testsupport::menuCommand(window, u"mnu_s")->text(), u"Sicherheitsratschläge (S-Sätze)"_s);
+    QCOMPARE(testsupport::menuCommand(window, u"mnu_r")->text(), u"Gefahrenhinweise (R-Sätze)"_s);
+    QCOMPARE(testsupport::menuCommand(window, u"mnuSpannung")->text(), u"Elektrochemische Spannungsreihe"_s);
+    QCOMPARE(testsupport::menuCommand(window, u"mnuend")->text(), u"beenden"_s);
 
     QTest::keyClick(window->windowHandle(), Qt::Key_T, Qt::AltModifier);
     QTRY_COMPARE(opened, QStringList{u"lexikon"_s});
     QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier);
     QTRY_COMPARE(opened, (QStringList{u"lexikon"_s, u"verbauswahl"_s}));
     for (auto name : {u"mnu_s", u"mnu_r", u"mnuSpannung", u"mnuhelp", u"mnuinfo"})
-        window->menuCommand(name)->trigger();
+        testsupport::menuCommand(window, name)->trigger();
     QTRY_COMPARE(opened.mid(2), (QStringList{u"S_saetze"_s, u"r_saetze"_s, u"spannung"_s, u"Hilfe"_s, u"frmAbout"_s}));
     window->unload();
 }
@@ -712,7 +712,7 @@ void TestApp::menuBarTakesTheNextClickAfterACommand()
     window->showModeless();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto clickOn = [&](const QString &name) {
-        QAction *action = window->menuCommand(name.toStdU16String());
+        QAction *action = testsupport::menuCommand(window, name.toStdU16String());
         QWidget *owner = window->menuBar();
         if (QWidget *popup = QApplication::activePopupWidget(); popup && popup->actions().contains(action))
             owner = popup;
@@ -741,7 +741,7 @@ void TestApp::endCommandUnloadsTheMainWindow()
 {
     auto *window = new app::MainWindow;
     window->showModeless();
-    window->menuCommand(u"mnuend")->trigger();
+    testsupport::menuCommand(window, u"mnuend")->trigger();
     QVERIFY(!window->isLoaded());
     QCOMPARE(ui::Form::loadedCount(), 0);
 }
@@ -802,7 +802,7 @@ void TestApp::arrowKeysWalkTheTable()
     auto *window = mainWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *start = window->control<QWidget>(from.toStdU16String());
+    auto *start = testsupport::control<QWidget>(window, from.toStdU16String());
     start->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), start);
     QTest::keyClick(start, Qt::Key(key));
@@ -816,7 +816,7 @@ void TestApp::returnOpensTheFocusedElement()
     auto *window = mainWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *copper = window->control<QWidget>(u"cu");
+    auto *copper = testsupport::control<QWidget>(window, u"cu");
     copper->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), copper);
     ModalCloser closer;

@@ -62,23 +62,23 @@ Opened openWithContent(Window which)
         elements::selectElement(26);
         auto *sheet = new elements::DataSheetWindow;
         sheet->open();
-        opened = {sheet, sheet->control<QPushButton>(u"cmd_druck"), sheet->copyText()};
+        opened = {sheet, testsupport::control<QPushButton>(sheet, u"cmd_druck"), sheet->copyText()};
         break;
     }
     case Window::Compounds: {
         auto *browser = new compounds::CompoundBrowser;
         browser->open();
-        auto *list = browser->control<ui::ListBox>(u"lb_name", 0);
+        auto *list = testsupport::control<ui::ListBox>(browser, u"lb_name", 0);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        opened = {browser, browser->control<QPushButton>(u"Command1"), browser->buildCopyText()};
+        opened = {browser, testsupport::control<QPushButton>(browser, u"Command1"), browser->buildCopyText()};
         break;
     }
     case Window::Glossary: {
         auto *glossary = new reference::GlossaryWindow;
         glossary->open();
-        auto *list = glossary->control<ui::ListBox>(u"lb_wort");
+        auto *list = testsupport::control<ui::ListBox>(glossary, u"lb_wort");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        opened = {glossary, glossary->control<QPushButton>(u"copy"), glossary->control<ui::TextBox>(u"Text")->text()};
+        opened = {glossary, testsupport::control<QPushButton>(glossary, u"copy"), testsupport::control<ui::TextBox>(glossary, u"Text")->text()};
         break;
     }
     }

@@ -90,7 +90,7 @@ const QString crlf = u"\r\n"_s;
 
 QString caption(const compounds::CompoundBrowser *browser, std::u16string_view name)
 {
-    return browser->control<ui::Label>(name)->caption();
+    return testsupport::control<ui::Label>(browser, name)->caption();
 }
 
 QStringList values(const compounds::CompoundBrowser *browser)
@@ -119,12 +119,12 @@ QStringList loadCaptions()
 
 ui::ListBox *nameList(const compounds::CompoundBrowser *browser)
 {
-    return browser->control<ui::ListBox>(u"lb_name", 0);
+    return testsupport::control<ui::ListBox>(browser, u"lb_name", 0);
 }
 
 ui::ListBox *formulaList(const compounds::CompoundBrowser *browser)
 {
-    return browser->control<ui::ListBox>(u"lb_verb", 1);
+    return testsupport::control<ui::ListBox>(browser, u"lb_verb", 1);
 }
 
 ui::ListBox *listNamed(const compounds::CompoundBrowser *browser, const QString &name)
@@ -142,7 +142,7 @@ QStringList entries(const ui::ListBox *list)
 
 QString textField(const compounds::CompoundBrowser *browser)
 {
-    return browser->control<ui::TextBox>(u"Textfeld")->text();
+    return testsupport::control<ui::TextBox>(browser, u"Textfeld")->text();
 }
 
 // Clicks the entry like a user would; `occurrence` tells equal entries apart, first one 0.
@@ -161,7 +161,7 @@ QListWidgetItem *pick(ui::ListBox *list, const QString &text, int occurrence = 0
 QString copy(compounds::CompoundBrowser *browser)
 {
     QGuiApplication::clipboard()->setText(u"vorher"_s);
-    QTest::mouseClick(browser->control<QPushButton>(u"Command1"), Qt::LeftButton);
+    QTest::mouseClick(testsupport::control<QPushButton>(browser, u"Command1"), Qt::LeftButton);
     return QGuiApplication::clipboard()->text();
 }
 
@@ -910,7 +910,7 @@ void TestCompounds::closingAndReopeningGivesAFreshWindow()
         QVERIFY(pick(nameList(browser), u"Siliciumwasserstoff"_s));
         QVERIFY(pick(formulaList(browser), u"SiH4"_s));
         if (byButton)
-            QTest::mouseClick(browser->control<QPushButton>(u"cancel_button", 1), Qt::LeftButton);
+            QTest::mouseClick(testsupport::control<QPushButton>(browser, u"cancel_button", 1), Qt::LeftButton);
         else
             QVERIFY(browser->close());
         QVERIFY(!m_browser || !m_browser->isLoaded());
@@ -936,8 +936,8 @@ void TestCompounds::focusTabOrderAndEscape()
     auto *browser = openBrowser();
     QVERIFY(QTest::qWaitForWindowActive(browser));
     QTRY_COMPARE(QApplication::focusWidget(), nameList(browser));
-    const QList<QWidget *> order{browser->control<QWidget>(u"cancel_button", 1), formulaList(browser),
-                                 browser->control<QWidget>(u"Textfeld"), browser->control<QWidget>(u"Command1"),
+    const QList<QWidget *> order{testsupport::control<QWidget>(browser, u"cancel_button", 1), formulaList(browser),
+                                 testsupport::control<QWidget>(browser, u"Textfeld"), testsupport::control<QWidget>(browser, u"Command1"),
                                  nameList(browser)};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -29,7 +29,7 @@ elements::DataSheetWindow *openSheet(int atomicNumber)
 
 QString caption(const elements::DataSheetWindow *sheet, std::u16string_view name)
 {
-    return sheet->control<ui::Label>(name)->caption();
+    return testsupport::control<ui::Label>(sheet, name)->caption();
 }
 
 // Presses the copy button and confirms the message box that follows; returns the messages seen.
@@ -44,7 +44,7 @@ QStringList copyAndConfirm(elements::DataSheetWindow *sheet)
         }
     });
     closer.start(5);
-    sheet->control<QPushButton>(u"cmd_druck")->click();
+    testsupport::control<QPushButton>(sheet, u"cmd_druck")->click();
     return messages;
 }
 
@@ -97,7 +97,7 @@ void TestDataSheet::loadShowsTheRecordAsStored()
     QTEST(caption(sheet, u"lbl_elekkonv"), "configuration");
     QCOMPARE(caption(sheet, u"elename"), QString::fromUtf16(r.name.data(), qsizetype(r.name.size())));
     QCOMPARE(caption(sheet, u"ordzahl_lbl"), QString::number(z));
-    QCOMPARE(sheet->control<ui::TextBox>(u"Text")->text(), elements::joinedDescription(r));
+    QCOMPARE(testsupport::control<ui::TextBox>(sheet, u"Text")->text(), elements::joinedDescription(r));
     sheet->unload();
 }
 
@@ -141,7 +141,7 @@ void TestDataSheet::nextOpeningShowsOnlyTheNextElement()
     // Helium after hydrogen: nothing of hydrogen is left, also where helium's field is empty.
     auto *sheet = openSheet(1);
     QCOMPARE(caption(sheet, u"elek_lbl"), u"2,1"_s);
-    sheet->control<QPushButton>(u"Command1")->click();
+    testsupport::control<QPushButton>(sheet, u"Command1")->click();
     sheet = openSheet(2);
     QCOMPARE(caption(sheet, u"elek_lbl"), QString());
     QCOMPARE(sheet->windowTitle(), u"Element Info: Helium"_s);
@@ -155,12 +155,12 @@ void TestDataSheet::focusTabOrderAndKeys()
     // sheet, Alt+O does.
     auto *sheet = openSheet(8);
     QVERIFY(QTest::qWaitForWindowActive(sheet));
-    auto *text = sheet->control<ui::TextBox>(u"Text");
+    auto *text = testsupport::control<ui::TextBox>(sheet, u"Text");
     QTRY_COMPARE(QApplication::focusWidget(), text);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), sheet->control<QPushButton>(u"Command1"));
+    QCOMPARE(QApplication::focusWidget(), testsupport::control<QPushButton>(sheet, u"Command1"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), sheet->control<QPushButton>(u"cmd_druck"));
+    QCOMPARE(QApplication::focusWidget(), testsupport::control<QPushButton>(sheet, u"cmd_druck"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), text);
     QTest::keyClick(text, Qt::Key_Escape);
@@ -184,12 +184,12 @@ void TestDataSheet::valuesAreReadWithTheirCaptions()
                     {u"lbl_elekkonv", u"Elektronenkonfiguration: 1s^1"_s},
                     {u"elename", u"Element: Wasserstoff"_s}};
     for (const auto &row : expected) {
-        auto *label = sheet->control<ui::Label>(row.value);
+        auto *label = testsupport::control<ui::Label>(sheet, row.value);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), row.name);
     }
-    auto *caption = sheet->control<ui::Label>(u"Label1", 5);
-    QVERIFY(caption->geometry().right() < sheet->control<ui::Label>(u"schmelz_lbl")->x());
-    QCOMPARE(QAccessible::queryAccessibleInterface(sheet->control<ui::TextBox>(u"Text"))->text(QAccessible::Name),
+    auto *caption = testsupport::control<ui::Label>(sheet, u"Label1", 5);
+    QVERIFY(caption->geometry().right() < testsupport::control<ui::Label>(sheet, u"schmelz_lbl")->x());
+    QCOMPARE(QAccessible::queryAccessibleInterface(testsupport::control<ui::TextBox>(sheet, u"Text"))->text(QAccessible::Name),
              u"Beschreibung"_s);
     sheet->unload();
 }

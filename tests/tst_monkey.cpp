@@ -610,7 +610,7 @@ private:
                 return fail(u"after the data sheet closed, the main window does not take input"_s);
             m_phase = Phase::Ended;
             note(u"menu command mnuend"_s);
-            main->menuCommand(u"mnuend")->trigger();
+            testsupport::menuCommand(main, u"mnuend")->trigger();
             return;
         }
         case Phase::Playing:

@@ -121,11 +121,11 @@ QMap<QString, ShownEntry> showEveryGlossaryEntry()
 {
     QMap<QString, ShownEntry> shown;
     auto *window = openWindow<reference::GlossaryWindow>();
-    auto *list = window->control<ui::ListBox>(u"lb_wort");
-    auto *text = window->control<ui::TextBox>(u"Text");
+    auto *list = testsupport::control<ui::ListBox>(window, u"lb_wort");
+    auto *text = testsupport::control<ui::TextBox>(window, u"Text");
     for (const QString &term : itemTexts(list)) {
         pick(list, term);
-        shown.insert(term, {window->control<ui::Label>(u"lbl_headline")->caption(), text->text(),
+        shown.insert(term, {testsupport::control<ui::Label>(window, u"lbl_headline")->caption(), text->text(),
                             text->document()->blockCount()});
     }
     window->unload();
@@ -395,11 +395,11 @@ void TestReference::glossaryOpensWithSortedTermsAndNothingChosen()
     // A fresh glossary lists the 39 terms alphabetically, with nothing chosen and headline and text empty.
     auto *window = openWindow<reference::GlossaryWindow>();
     QCOMPARE(window->windowTitle(), u"Chemie Lexikon "_s);
-    auto *list = window->control<ui::ListBox>(u"lb_wort");
+    auto *list = testsupport::control<ui::ListBox>(window, u"lb_wort");
     QCOMPARE(itemTexts(list), glossaryListOrder);
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), QString());
-    QCOMPARE(window->control<ui::TextBox>(u"Text")->text(), QString());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lbl_headline")->caption(), QString());
+    QCOMPARE(testsupport::control<ui::TextBox>(window, u"Text")->text(), QString());
     window->unload();
 }
 
@@ -458,9 +458,9 @@ void TestReference::glossaryTellingEntries()
     QCOMPARE(ui::toQString(record.part3), part3);
 
     auto *window = openWindow<reference::GlossaryWindow>();
-    pick(window->control<ui::ListBox>(u"lb_wort"), term);
-    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), term);
-    QCOMPARE(window->control<ui::TextBox>(u"Text")->text(), part1 + part2 + part3);
+    pick(testsupport::control<ui::ListBox>(window, u"lb_wort"), term);
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lbl_headline")->caption(), term);
+    QCOMPARE(testsupport::control<ui::TextBox>(window, u"Text")->text(), part1 + part2 + part3);
     window->unload();
 }
 
@@ -542,14 +542,14 @@ void TestReference::glossaryCopiesOnlyTheText()
     auto *window = openWindow<reference::GlossaryWindow>();
     QVERIFY(QTest::qWaitForWindowActive(window));
     clipboard->setText(u"vorher"_s);
-    window->control<QPushButton>(u"copy")->click();
+    testsupport::control<QPushButton>(window, u"copy")->click();
     QCOMPARE(clipboard->text(), QString());
 
-    pick(window->control<ui::ListBox>(u"lb_wort"), u"Kationen"_s);
-    window->control<QPushButton>(u"copy")->click();
+    pick(testsupport::control<ui::ListBox>(window, u"lb_wort"), u"Kationen"_s);
+    testsupport::control<QPushButton>(window, u"copy")->click();
     QCOMPARE(clipboard->text(), u"Kationen sind elektrisch positiv geladene Ionen. (z.B. Na+)"_s);
 
-    pick(window->control<ui::ListBox>(u"lb_wort"), u"Anionen"_s);
+    pick(testsupport::control<ui::ListBox>(window, u"lb_wort"), u"Anionen"_s);
     QTest::keyClick(window->windowHandle(), Qt::Key_K, Qt::AltModifier);
     QTRY_COMPARE(clipboard->text(), u"Anionen sind elektrisch negativ geladene Ionen. (z.B. Cl-)"_s);
     QVERIFY(window->isLoaded());
@@ -569,11 +569,11 @@ void TestReference::glossaryReopensUnchosen()
     QFETCH(QString, how);
     auto *window = openWindow<reference::GlossaryWindow>();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    pick(window->control<ui::ListBox>(u"lb_wort"), u"Mol"_s);
-    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), u"Mol"_s);
+    pick(testsupport::control<ui::ListBox>(window, u"lb_wort"), u"Mol"_s);
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lbl_headline")->caption(), u"Mol"_s);
     QPointer<reference::GlossaryWindow> watch(window);
     if (how == u"verlassen")
-        window->control<QPushButton>(u"cmd_exit")->click();
+        testsupport::control<QPushButton>(window, u"cmd_exit")->click();
     else if (how == u"Alt+V")
         QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier);
     else
@@ -581,11 +581,11 @@ void TestReference::glossaryReopensUnchosen()
     QTRY_VERIFY(watch.isNull());
 
     window = openWindow<reference::GlossaryWindow>();
-    auto *list = window->control<ui::ListBox>(u"lb_wort");
+    auto *list = testsupport::control<ui::ListBox>(window, u"lb_wort");
     QCOMPARE(list->count(), reference::glossaryEntries);
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), QString());
-    QCOMPARE(window->control<ui::TextBox>(u"Text")->text(), QString());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lbl_headline")->caption(), QString());
+    QCOMPARE(testsupport::control<ui::TextBox>(window, u"Text")->text(), QString());
     window->unload();
 }
 
@@ -594,15 +594,15 @@ void TestReference::glossaryIgnoresEscape()
     // Escape is no way out of the glossary: it has no cancel button.
     auto *window = openWindow<reference::GlossaryWindow>();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTRY_COMPARE(QApplication::focusWidget(), window->control<ui::ListBox>(u"lb_wort"));
+    QTRY_COMPARE(QApplication::focusWidget(), testsupport::control<ui::ListBox>(window, u"lb_wort"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    pick(window->control<ui::ListBox>(u"lb_wort"), u"Luft"_s);
-    window->control<ui::TextBox>(u"Text")->setFocus();
+    pick(testsupport::control<ui::ListBox>(window, u"lb_wort"), u"Luft"_s);
+    testsupport::control<ui::TextBox>(window, u"Text")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
     QVERIFY(window->isLoaded());
     QVERIFY(window->isVisible());
-    QCOMPARE(window->control<ui::Label>(u"lbl_headline")->caption(), u"Luft"_s);
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lbl_headline")->caption(), u"Luft"_s);
     window->unload();
 }
 
@@ -630,7 +630,7 @@ void TestReference::glossaryScreenReaderNames()
     QFETCH(int, items);
     auto *window = openWindow<reference::GlossaryWindow>();
     if (!pick.isEmpty())
-        ::pick(window->control<ui::ListBox>(u"lb_wort"), pick);
+        ::pick(testsupport::control<ui::ListBox>(window, u"lb_wort"), pick);
     QAccessibleInterface *accessible = accessibleControl(window, control);
     QVERIFY(accessible);
     QTEST(accessible->role(), "role");
@@ -644,11 +644,11 @@ void TestReference::helpOpensWithTopicsAndWelcome()
     // The help lists its seven topics in table order, none chosen, beside the welcome text.
     auto *window = openWindow<reference::HelpWindow>();
     QCOMPARE(window->windowTitle(), u"Hilfe"_s);
-    auto *list = window->control<ui::ListBox>(u"List1");
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
     QCOMPARE(itemTexts(list), (QStringList{u"Einleitung"_s, u"Systemvoraussetzungen"_s, u"Periodensystem"_s,
                                            u"Verbindungen"_s, u"Textdatenbank"_s, u"Tafeln"_s, u"Fehler"_s}));
     QVERIFY(list->selectedItems().isEmpty());
-    QCOMPARE(window->control<ui::TextBox>(u"Text1")->text(),
+    QCOMPARE(testsupport::control<ui::TextBox>(window, u"Text1")->text(),
              u"Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."_s);
     window->unload();
 }
@@ -720,8 +720,8 @@ void TestReference::helpTopicTexts()
     QFETCH(QString, title);
     QFETCH(QStringList, lines);
     auto *window = openWindow<reference::HelpWindow>();
-    pick(window->control<ui::ListBox>(u"List1"), title);
-    const auto *text = window->control<ui::TextBox>(u"Text1");
+    pick(testsupport::control<ui::ListBox>(window, u"List1"), title);
+    const auto *text = testsupport::control<ui::TextBox>(window, u"Text1");
     QCOMPARE(shownLines(text), lines);
     if (lines.size() == 1)
         QVERIFY(!hasLineBreak(text->text()));
@@ -738,8 +738,8 @@ void TestReference::helpErrorTopicNamesBothAddresses()
         QVERIFY2(QRegularExpression(u"^[a-z]+@([a-z-]+\\.)*example\\.org$"_s).match(address).hasMatch(),
                  qPrintable(address));
     auto *window = openWindow<reference::HelpWindow>();
-    pick(window->control<ui::ListBox>(u"List1"), u"Fehler"_s);
-    const QString text = window->control<ui::TextBox>(u"Text1")->text();
+    pick(testsupport::control<ui::ListBox>(window, u"List1"), u"Fehler"_s);
+    const QString text = testsupport::control<ui::TextBox>(window, u"Text1")->text();
     QVERIFY(text.contains(u" EMail an "_s + reports + u" mit "_s));
     QVERIFY(text.endsWith(u" einfach an "_s + questions + u"."_s));
     window->unload();
@@ -750,8 +750,8 @@ void TestReference::helpChoosingAnotherTopicReplacesTheText()
     // Each choice replaces the whole text; the welcome text returns only with the next opening.
     auto *window = openWindow<reference::HelpWindow>();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *list = window->control<ui::ListBox>(u"List1");
-    auto *text = window->control<ui::TextBox>(u"Text1");
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
+    auto *text = testsupport::control<ui::TextBox>(window, u"Text1");
     QTRY_COMPARE(QApplication::focusWidget(), list);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QCOMPARE(list->selectedText(), u"Einleitung"_s);
@@ -766,11 +766,11 @@ void TestReference::helpChoosingAnotherTopicReplacesTheText()
     QVERIFY(!text->text().contains(u"Willkommen"_s));
 
     QPointer<reference::HelpWindow> watch(window);
-    window->control<QPushButton>(u"Command1")->click();
+    testsupport::control<QPushButton>(window, u"Command1")->click();
     QTRY_VERIFY(watch.isNull());
     window = openWindow<reference::HelpWindow>();
-    QVERIFY(window->control<ui::ListBox>(u"List1")->selectedItems().isEmpty());
-    QCOMPARE(window->control<ui::TextBox>(u"Text1")->text(),
+    QVERIFY(testsupport::control<ui::ListBox>(window, u"List1")->selectedItems().isEmpty());
+    QCOMPARE(testsupport::control<ui::TextBox>(window, u"Text1")->text(),
              u"Willkommen bei der Hilfe! Klicken Sie das gewünschte Thema an."_s);
     window->unload();
 }
@@ -836,7 +836,7 @@ void TestReference::phraseItems()
     QFETCH(QString, letter);
     QFETCH(int, row);
     auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
-    auto *list = window->control<ui::ListBox>(u"List1");
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
     QVERIFY(row < list->count());
     QTEST(list->item(row)->text(), "item");
     window->unload();
@@ -861,7 +861,7 @@ void TestReference::phraseNumbering()
     QFETCH(QString, letter);
     QFETCH(QList<int>, numbers);
     auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
-    auto *list = window->control<ui::ListBox>(u"List1");
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
     QVERIFY(!list->isSorted());
     QCOMPARE(list->count(), numbers.size());
     QList<int> listed;
@@ -905,8 +905,8 @@ void TestReference::phraseWindowLooks()
     QTEST(window->windowTitle(), "title");
     QTEST(window->client()->size(), "client");
     const QImage image = window->client()->grab().toImage();
-    const QRect list = window->control<ui::ListBox>(u"List1")->geometry();
-    const QRect leave = window->control<QPushButton>(u"leave")->geometry();
+    const QRect list = testsupport::control<ui::ListBox>(window, u"List1")->geometry();
+    const QRect leave = testsupport::control<QPushButton>(window, u"leave")->geometry();
     QCOMPARE(image.pixelColor(3, 3), background);
     QCOMPARE(image.pixelColor(list.left() + 20, (list.bottom() + leave.top()) / 2), background);
     QCOMPARE(image.pixelColor(leave.left() - 3, leave.center().y()), background);
@@ -937,7 +937,7 @@ void TestReference::phraseSelectionChangesNothingElse()
     QFETCH(int, row);
     auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *list = window->control<ui::ListBox>(u"List1");
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
     const QStringList before = itemTexts(list);
     const QString title = window->windowTitle();
     pick(list, before.at(row));
@@ -968,12 +968,12 @@ void TestReference::phraseLeaveClosesAndReopensFresh()
     QFETCH(QString, how);
     auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *list = window->control<ui::ListBox>(u"List1");
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
     pick(list, list->item(list->count() - 1)->text());
     QCOMPARE_GT(list->verticalScrollBar()->value(), 0);
     QPointer<reference::PhraseWindow> watch(window);
     if (how == u"verlassen")
-        window->control<QPushButton>(u"leave")->click();
+        testsupport::control<QPushButton>(window, u"leave")->click();
     else if (how == u"Alt+V")
         QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::AltModifier);
     else
@@ -983,7 +983,7 @@ void TestReference::phraseLeaveClosesAndReopensFresh()
 
     window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    list = window->control<ui::ListBox>(u"List1");
+    list = testsupport::control<ui::ListBox>(window, u"List1");
     QVERIFY(list->selectedItems().isEmpty());
     QCOMPARE(list->verticalScrollBar()->value(), 0);
     window->unload();
@@ -1132,8 +1132,8 @@ void TestReference::seriesHeadingsStandAboveTheValueColumns()
     QFETCH(QString, picture);
     auto *window = openWindow<reference::SeriesWindow>();
     QCOMPARE(window->windowTitle(), u"Elektrochemische Spannungsreihe, Standardpotentiale"_s);
-    const auto *label = window->control<ui::Label>(u"Label2", index);
-    const QRect box = window->control<ui::PictureBox>(picture.toStdU16String())->geometry();
+    const auto *label = testsupport::control<ui::Label>(window, u"Label2", index);
+    const QRect box = testsupport::control<ui::PictureBox>(window, picture.toStdU16String())->geometry();
     QCOMPARE(label->caption(), u"E° in V"_s);
     QCOMPARE_LE(label->geometry().bottom(), box.top());
     QCOMPARE_GE(label->geometry().bottom(), box.top() - 8);
@@ -1159,7 +1159,7 @@ void TestReference::seriesPicturesShowBlackInkInsideTheChart()
     QFETCH(int, rows);
     auto *window = openWindow<reference::SeriesWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    auto *box = window->control<ui::PictureBox>(picture.toStdU16String());
+    auto *box = testsupport::control<ui::PictureBox>(window, picture.toStdU16String());
     const Ink ink{box->grab().toImage(), box->palette().color(box->backgroundRole())};
     QCOMPARE(ink.image.size(), box->size());
     QCOMPARE(ink.image.pixelColor(ink.image.width() - 1, ink.image.height() - 1), ink.background);
@@ -1188,11 +1188,11 @@ void TestReference::seriesClickOnPictureDoesNothingAndOkCloses()
     // A click into a picture changes neither the picture nor the focus nor the window; OK closes it.
     auto *window = openWindow<reference::SeriesWindow>();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *ok = window->control<QPushButton>(u"Command1");
+    auto *ok = testsupport::control<QPushButton>(window, u"Command1");
     QTRY_VERIFY(QApplication::focusWidget() != nullptr);
     QWidget *focus = QApplication::focusWidget();
     for (auto name : {u"Picture1", u"Picture2"}) {
-        auto *box = window->control<ui::PictureBox>(name);
+        auto *box = testsupport::control<ui::PictureBox>(window, name);
         const QImage before = box->grab().toImage();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(360, 40));
         QTest::mouseDClick(box, Qt::LeftButton, {}, QPoint(20, 40));

@@ -203,7 +203,7 @@ void TestScaling::chartInkIsDrawnAtDeviceResolution()
     QFETCH(QString, picture);
     ui::Form *form = openWindow(u"series"_s);
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    auto *box = form->control<ui::PictureBox>(picture.toStdU16String());
+    auto *box = testsupport::control<ui::PictureBox>(form, picture.toStdU16String());
     const QImage shot = form->grab().toImage();
     const QRect logical(box->mapTo(form, QPoint(0, 0)), box->size());
     const QImage chart = shot.copy(QRect(logical.topLeft() * 2, logical.size() * 2));
@@ -222,7 +222,7 @@ void TestScaling::aboutBeakerUsesItsDoubleDensityDrawing()
     // At 200 % the about window shows the beaker's double-density drawing at its logical size, not the
     // 100 % drawing enlarged.
     ui::Form *form = openWindow(u"about"_s);
-    const QPixmap shown = form->control<QLabel>(u"picIcon")->pixmap();
+    const QPixmap shown = testsupport::control<QLabel>(form, u"picIcon")->pixmap();
     const QImage single(u":/about/beaker.png"_s);
     const QImage doubled(u":/about/beaker@2x.png"_s);
     QVERIFY(!single.isNull() && !doubled.isNull());

@@ -72,6 +72,54 @@ constexpr ui::Window previewWindow{.name = u"probe",
                                    .keyPreview = true,
                                    .controls = controls};
 
+// Lookups and description checks happen when compiling: `ui::button(plainWindow, u"okay")` does not compile,
+// nor does static_assert(ui::wellFormed(...)) of a faulty description. Shown here with the checks' own answers.
+static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"ok") == 1);
+static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"okay") == -1, "unknown name");
+static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"list") == -2, "a list, not a button");
+static_assert(ui::wellFormed(plainWindow) && ui::wellFormed(previewWindow) && ui::wellFormed(longListWindow));
+
+constexpr std::array otherControls{ui::Control{.name = u"cmdOK", .kind = ui::Kind::PushButton},
+                                   ui::Control{.name = u"a"}, ui::Control{.name = u"b"}, ui::Control{.name = u"c"},
+                                   ui::Control{.name = u"lblLast"}};
+constexpr ui::Window otherWindow{.name = u"other", .controls = otherControls};
+
+constexpr std::array<ui::MenuItem, 2> jumpingMenu{{{1, u"mnuDatei", u"&Datei"}, {3, u"mnuEnde", u"&Ende"}}};
+constexpr std::array<ui::MenuItem, 1> menuBelowTheBar{{{0, u"mnuDatei", u"&Datei"}}};
+constexpr std::array<ui::MenuItem, 2> twiceNamedMenu{{{1, u"mnuDatei", u"&Datei"}, {2, u"mnuDatei", u"&Ende"}}};
+constexpr std::array twiceNamedControls{ui::Control{.name = u"caption"}, ui::Control{.name = u"caption"}};
+constexpr std::array lineInAFrame{ui::Control{.name = u"Frame1", .kind = ui::Kind::Frame},
+                                  ui::line(u"Line1", 0, 0, 100, 0), ui::Control{.name = u"x"}};
+constexpr std::array focusedLabel{ui::Control{.name = u"caption", .tabIndex = 0}};
+constexpr std::array containerAfter{ui::Control{.name = u"caption", .container = u"Frame1"},
+                                    ui::Control{.name = u"Frame1", .kind = ui::Kind::Frame}};
+consteval ui::Window withMenu(std::span<const ui::MenuItem> menu)
+{
+    return {.name = u"probe", .menu = menu};
+}
+consteval ui::Window withControls(std::span<const ui::Control> controls)
+{
+    return {.name = u"probe", .controls = controls};
+}
+consteval std::array<ui::Control, 3> lineInAFrameFixed()
+{
+    auto controls = lineInAFrame;
+    controls[1].container = u"Frame1";
+    return controls;
+}
+constexpr auto framedLine = lineInAFrameFixed();
+static_assert(ui::descriptionFault(withMenu(jumpingMenu)) == "a menu level leaves 1 to 3 or jumps");
+static_assert(ui::descriptionFault(withMenu(menuBelowTheBar)) == "a menu level leaves 1 to 3 or jumps");
+static_assert(ui::descriptionFault(withMenu(twiceNamedMenu)) == "two menu items of one name");
+static_assert(ui::descriptionFault(withControls(twiceNamedControls)) == "two controls of one name and index");
+static_assert(ui::descriptionFault(withControls(lineInAFrame)).empty());
+static_assert(ui::descriptionFault(withControls(framedLine)) ==
+              "a line inside a frame (lines belong to the client area)");
+static_assert(ui::descriptionFault(withControls(focusedLabel)) ==
+              "a tab index on a control that cannot take the focus");
+static_assert(ui::descriptionFault(withControls(containerAfter)) ==
+              "a container that is not a frame described before the control");
+
 // Records what the toolkit calls, in order.
 class Probe : public ui::Form
 {
@@ -82,7 +130,7 @@ public:
     QStringList calls;
     QString keys;
     std::function<void()> onLoad;
-    void failOnOk() { on(control<QPushButton>(u"ok"), &QPushButton::clicked, &Probe::fail); }
+    void failOnOk() { on(control(ui::button(plainWindow, u"ok")), &QPushButton::clicked, &Probe::fail); }
 
 protected:
     void load() override
@@ -188,7 +236,7 @@ void TestToolkit::loadRunsBeforeDisplayAndEveryOpeningLoadsAfresh()
     QString captionAtLoad;
     auto *first = new Probe;
     first->onLoad = [&] {
-        captionAtLoad = first->control<ui::Label>(u"caption")->caption();
+        captionAtLoad = testsupport::control<ui::Label>(first, u"caption")->caption();
     };
     QCOMPARE(first->calls, QStringList());
     first->open();
@@ -196,7 +244,7 @@ void TestToolkit::loadRunsBeforeDisplayAndEveryOpeningLoadsAfresh()
     QCOMPARE(captionAtLoad, u"Titel"_s);
     QVERIFY(first->isVisible());
     QCOMPARE(ui::Form::loadedCount(), 1);
-    first->control<ui::Label>(u"caption")->setCaption(u"geändert"_s);
+    testsupport::control<ui::Label>(first, u"caption")->setCaption(u"geändert"_s);
     QPointer<Probe> gone(first);
     first->unload();
     QCOMPARE(ui::Form::loadedCount(), 0);
@@ -204,7 +252,7 @@ void TestToolkit::loadRunsBeforeDisplayAndEveryOpeningLoadsAfresh()
 
     auto *second = new Probe;
     second->onLoad = [&] {
-        captionAtLoad = second->control<ui::Label>(u"caption")->caption();
+        captionAtLoad = testsupport::control<ui::Label>(second, u"caption")->caption();
     };
     second->open();
     QCOMPARE(second->calls, QStringList{u"load"_s});
@@ -220,7 +268,7 @@ void TestToolkit::modalShowWaitsUntilUnloaded()
     bool wasModal = false;
     QTimer::singleShot(0, this, [&] {
         wasModal = watch && watch->isModal() && watch->isVisible();
-        watch->control<QPushButton>(u"ok")->setFocus();
+        testsupport::control<QPushButton>(watch, u"ok")->setFocus();
         watch->unload();
     });
     probe->showModal();
@@ -325,7 +373,7 @@ void TestToolkit::listKeysPickWhereTheyLand()
     auto *probe = new Probe(longListWindow);
     probe->open();
     QVERIFY(QTest::qWaitForWindowActive(probe));
-    auto *list = probe->control<ui::ListBox>(u"list");
+    auto *list = testsupport::control<ui::ListBox>(probe, u"list");
     QTRY_COMPARE(QApplication::focusWidget(), list);
     if (afterOtherPick) {
         QTest::keyClick(list, Qt::Key_Down);
@@ -361,7 +409,7 @@ void TestToolkit::selectionCannotBeTakenAway()
     auto *probe = new Probe;
     probe->open();
     QVERIFY(QTest::qWaitForWindowActive(probe));
-    auto *list = probe->control<ui::ListBox>(u"list");
+    auto *list = testsupport::control<ui::ListBox>(probe, u"list");
     QTest::keyClick(list, Qt::Key_End);
     QCOMPARE(list->selectedText(), u"Zitrone"_s);
     QSignalSpy picks(list, &ui::ListBox::picked);
@@ -398,7 +446,7 @@ void TestToolkit::keyPreviewSeesOnlyCharacters()
     auto *probe = new Probe(previewWindow);
     probe->open();
     QVERIFY(QTest::qWaitForWindowActive(probe));
-    QTest::keyClick(probe->control<ui::ListBox>(u"list"), Qt::Key(key));
+    QTest::keyClick(testsupport::control<ui::ListBox>(probe, u"list"), Qt::Key(key));
     QCOMPARE(probe->keys, seen);
     probe->unload();
 }
@@ -409,7 +457,7 @@ void TestToolkit::escapeClosesOnlyThroughACancelButton()
     auto *probe = new Probe;
     probe->open();
     QVERIFY(QTest::qWaitForWindowActive(probe));
-    QTest::keyClick(probe->control<ui::ListBox>(u"list"), Qt::Key_Escape);
+    QTest::keyClick(testsupport::control<ui::ListBox>(probe, u"list"), Qt::Key_Escape);
     QTest::keyClick(probe, Qt::Key_Escape);
     QVERIFY(probe->isLoaded());
     QVERIFY(probe->isVisible());
@@ -450,7 +498,7 @@ void TestToolkit::failingHandlerWarns()
     probe->failOnOk();
     probe->open();
     QTest::ignoreMessage(QtWarningMsg, "handler ended: no such record");
-    probe->control<QPushButton>(u"ok")->click();
+    testsupport::control<QPushButton>(probe, u"ok")->click();
     QVERIFY(probe->isLoaded());
     probe->unload();
 }
@@ -477,19 +525,19 @@ void TestToolkit::onlyDescribedKeyPreviewAndTimers()
     // A window without key preview in its description sees no keys through it, even where it watches a
     // control's events itself; loading and unloading leave timers of the window's own alone.
     auto *probe = new Probe;
-    auto *list = probe->control<ui::ListBox>(u"list");
+    auto *list = testsupport::control<ui::ListBox>(probe, u"list");
     list->installEventFilter(probe);
     auto *own = new QTimer(probe);
     own->setInterval(50);
     probe->open();
     QVERIFY(QTest::qWaitForWindowActive(probe));
-    QVERIFY(probe->control<QTimer>(u"tick")->isActive());
+    QVERIFY(testsupport::control<QTimer>(probe, u"tick")->isActive());
     QVERIFY(!own->isActive());
     QTest::keyClick(list, Qt::Key_A);
     QCOMPARE(probe->keys, QString());
     own->start();
     probe->unload();
-    QVERIFY(!probe->control<QTimer>(u"tick")->isActive());
+    QVERIFY(!testsupport::control<QTimer>(probe, u"tick")->isActive());
     QVERIFY(own->isActive());
 }
 
@@ -514,10 +562,11 @@ void TestToolkit::coloursAndFonts()
 
 void TestToolkit::controlLookupFailsLoudly()
 {
+    // A control of another window's description: its position may hold another kind here, or nothing.
     Probe probe;
-    QVERIFY(probe.control<QPushButton>(u"ok"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control<QPushButton>(u"okay"));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control<QPushButton>(u"list"));
+    QVERIFY(probe.control(ui::button(plainWindow, u"ok")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::button(otherWindow, u"cmdOK")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::label(otherWindow, u"lblLast")));
 }
 
 QTEST_MAIN(TestToolkit)

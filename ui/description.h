@@ -111,3 +111,136 @@ struct Window
 };
 
 } // namespace ui
+
+namespace ui {
+
+// A control of a window description, found when compiling: its position in the description's list, and its
+// kind in the type. Form::control turns it into the widget built for it.
+template<Kind K>
+struct ControlRef
+{
+    std::uint16_t position;
+};
+
+// A menu item of a window description, found when compiling.
+struct MenuRef
+{
+    std::uint16_t position;
+};
+
+// Where a control of that name and index stands in the description's list; -1 when there is none, -2 when it is
+// of another kind.
+consteval int positionOf(const Window &window, Kind kind, std::u16string_view name, int index = -1)
+{
+    for (std::size_t i = 0; i < window.controls.size(); ++i) {
+        const Control &control = window.controls[i];
+        if (control.name == name && control.index == index)
+            return control.kind == kind ? int(i) : -2;
+    }
+    return -1;
+}
+
+namespace detail {
+
+// A lookup that fails throws, which ends constant evaluation: the program does not compile.
+template<Kind K>
+consteval ControlRef<K> find(const Window &window, std::u16string_view name, int index)
+{
+    const int position = positionOf(window, K, name, index);
+    if (position == -1)
+        throw "the window has no such control";
+    if (position == -2)
+        throw "the control is of another kind";
+    return {std::uint16_t(position)};
+}
+
+} // namespace detail
+
+consteval ControlRef<Kind::PushButton> button(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::PushButton>(window, name, index);
+}
+consteval ControlRef<Kind::Label> label(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::Label>(window, name, index);
+}
+consteval ControlRef<Kind::TextBox> textBox(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::TextBox>(window, name, index);
+}
+consteval ControlRef<Kind::ListBox> listBox(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::ListBox>(window, name, index);
+}
+consteval ControlRef<Kind::PictureBox> pictureBox(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::PictureBox>(window, name, index);
+}
+consteval ControlRef<Kind::Image> image(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::Image>(window, name, index);
+}
+consteval ControlRef<Kind::Frame> frame(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::Frame>(window, name, index);
+}
+consteval ControlRef<Kind::Timer> timer(const Window &window, std::u16string_view name, int index = -1)
+{
+    return detail::find<Kind::Timer>(window, name, index);
+}
+
+consteval MenuRef menuItem(const Window &window, std::u16string_view name)
+{
+    for (std::size_t i = 0; i < window.menu.size(); ++i) {
+        if (window.menu[i].name == name)
+            return {std::uint16_t(i)};
+    }
+    throw "the window has no such menu item";
+}
+
+// What the builder would otherwise take silently, as a sentence; empty for a well-formed description.
+consteval std::string_view descriptionFault(const Window &window)
+{
+    int previousLevel = 0;
+    for (const MenuItem &item : window.menu) {
+        if (item.level < 1 || item.level > 3 || item.level > previousLevel + 1)
+            return "a menu level leaves 1 to 3 or jumps";
+        previousLevel = item.level;
+        for (const MenuItem &other : window.menu) {
+            if (&other != &item && other.name == item.name)
+                return "two menu items of one name";
+        }
+    }
+    for (std::size_t i = 0; i < window.controls.size(); ++i) {
+        const Control &control = window.controls[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            if (window.controls[j].name == control.name && window.controls[j].index == control.index)
+                return "two controls of one name and index";
+        }
+        const bool takesFocus = control.kind == Kind::PushButton || control.kind == Kind::TextBox ||
+                                control.kind == Kind::ListBox || control.kind == Kind::PictureBox;
+        if (control.tabIndex >= 0 && !takesFocus)
+            return "a tab index on a control that cannot take the focus";
+        if (control.container.empty())
+            continue;
+        if (control.kind == Kind::Line)
+            return "a line inside a frame (lines belong to the client area)";
+        bool containerBefore = false;
+        for (std::size_t j = 0; j < i; ++j)
+            containerBefore |= window.controls[j].name == control.container && window.controls[j].kind == Kind::Frame;
+        if (!containerBefore)
+            return "a container that is not a frame described before the control";
+    }
+    return {};
+}
+
+// Checked beside every description: static_assert(ui::wellFormed(description)). Where it fails,
+// descriptionFault(description) says why.
+consteval bool wellFormed(const Window &window)
+{
+    if (!descriptionFault(window).empty())
+        throw "the description is not well formed";
+    return true;
+}
+
+} // namespace ui

@@ -280,12 +280,11 @@ void Form::setEndProgramWhenNoWindowLoaded(bool end)
     s_endWhenNoneLoaded = end;
 }
 
-QAction *Form::menuCommand(std::u16string_view name) const
+QAction *Form::menuCommand(MenuRef ref) const
 {
-    QAction *action = findChild<QAction *>(toQString(name));
-    if (!action)
-        throw std::logic_error("no such menu command");
-    return action;
+    if (ref.position >= m_menuCommands.size())
+        throw std::logic_error("a menu item of another window");
+    return m_menuCommands[ref.position];
 }
 
 void Form::build()
@@ -327,11 +326,14 @@ void Form::build()
     const QSize clientSize(twipsToPixels(m_description.clientWidth), twipsToPixels(m_description.clientHeight));
     m_client->resize(clientSize); // controls are placed within it before the layout first runs
 
+    m_controls.reserve(m_description.controls.size());
     for (const Control &control : m_description.controls) {
         QWidget *parent = m_client;
-        if (!control.container.empty())
-            parent = this->control<QWidget>(control.container);
-        createControl(control, parent);
+        for (size_t i = 0; !control.container.empty() && i < m_controls.size(); ++i) {
+            if (m_description.controls[i].name == control.container)
+                parent = static_cast<QWidget *>(m_controls[i]); // a frame, as the description checks say
+        }
+        m_controls.push_back(createControl(control, parent));
     }
     applyTabOrder();
 
@@ -365,10 +367,11 @@ void Form::buildMenu()
             action = item.level == 1 ? m_menuBar->addAction(caption) : menus[item.level - 1]->addAction(caption);
         }
         action->setObjectName(toQString(item.name));
+        m_menuCommands.push_back(action);
     }
 }
 
-QWidget *Form::createControl(const Control &control, QWidget *parent)
+QObject *Form::createControl(const Control &control, QWidget *parent)
 {
     const QString name = controlName(control.name, control.index);
     const QString text = toQString(control.text);
@@ -419,8 +422,7 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         break;
     }
     case Kind::Line:
-        new Line(control, parent); // owned and painted by the client area
-        return nullptr;
+        return new Line(control, parent); // owned and painted by the client area
     case Kind::PictureBox: {
         auto *box = new PictureBox(parent);
         setColour(box, QPalette::Window, control.backColour);
@@ -443,7 +445,7 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         timer->setObjectName(name);
         timer->setInterval(control.interval);
         m_timers.append(timer);
-        return nullptr;
+        return timer;
     }
     }
     widget->setObjectName(name);

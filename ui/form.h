@@ -1,9 +1,11 @@
 #pragma once
 
 #include "description.h"
+#include "widgets.h"
 
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <exception>
@@ -11,15 +13,66 @@
 #include <stdexcept>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QMenuBar;
 class QPushButton;
-class QTimer;
 
 namespace ui {
 
 Q_DECLARE_LOGGING_CATEGORY(lcUi)
+
+class Line;
+
+// The class the builder makes for each kind of control.
+template<Kind K>
+struct ControlClass;
+template<>
+struct ControlClass<Kind::PushButton>
+{
+    using type = Button;
+};
+template<>
+struct ControlClass<Kind::Label>
+{
+    using type = Label;
+};
+template<>
+struct ControlClass<Kind::TextBox>
+{
+    using type = TextBox;
+};
+template<>
+struct ControlClass<Kind::ListBox>
+{
+    using type = ListBox;
+};
+template<>
+struct ControlClass<Kind::Line>
+{
+    using type = Line;
+};
+template<>
+struct ControlClass<Kind::PictureBox>
+{
+    using type = PictureBox;
+};
+template<>
+struct ControlClass<Kind::Image>
+{
+    using type = Picture;
+};
+template<>
+struct ControlClass<Kind::Frame>
+{
+    using type = Frame;
+};
+template<>
+struct ControlClass<Kind::Timer>
+{
+    using type = QTimer;
+};
 
 // Runs a handler of the user's input. A failing handler ends with a warning in the brisolt.ui logging
 // category; the windows stay as they are and the program goes on.
@@ -86,16 +139,16 @@ public:
     QWidget *client() const { return m_client; }
     QMenuBar *menuBar() const { return m_menuBar; }
 
-    // The control of that name; throws when there is none, so a wrong name fails loudly.
-    template<class T>
-    T *control(std::u16string_view name, int index = -1) const
+    // The widget (or timer, or line) built for a control of the description, found when compiling:
+    // `control(cmdOK)` with `constexpr auto cmdOK = ui::button(description, u"cmdOK");`.
+    template<Kind K>
+    auto *control(ControlRef<K> ref) const
     {
-        T *found = findChild<T *>(controlName(name, index));
-        if (!found)
-            throw std::logic_error("no such control");
-        return found;
+        if (ref.position >= m_controls.size() || m_description.controls[ref.position].kind != K)
+            throw std::logic_error("a control of another window");
+        return static_cast<typename ControlClass<K>::type *>(m_controls[ref.position]);
     }
-    QAction *menuCommand(std::u16string_view name) const;
+    QAction *menuCommand(MenuRef ref) const;
 
     // Creates a window of that type and shows it modally, without an owner; returns once it is unloaded.
     template<class Window, class... Args>
@@ -142,7 +195,7 @@ protected:
 private:
     void build();
     void buildMenu();
-    QWidget *createControl(const Control &control, QWidget *parent);
+    QObject *createControl(const Control &control, QWidget *parent);
     void applyTabOrder();
     void loadAndDisplay(Qt::WindowModality modality);
     void place(QWidget *owner);
@@ -153,6 +206,8 @@ private:
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     using TabStop = std::pair<int, QWidget *>; // tab index and control
+    std::vector<QObject *> m_controls; // in description order
+    std::vector<QAction *> m_menuCommands; // in description order
     QList<TabStop> m_tabOrder;
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
     QPointer<QWidget> m_previousActive;
