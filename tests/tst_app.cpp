@@ -1,6 +1,5 @@
 #include "appinfo.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
 #include "testsupport.h"
@@ -78,7 +77,6 @@ class TestApp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
 
     void splashLoadFillsCatalogueAndWritesVersion();

@@ -1,7 +1,6 @@
 #include "appinfo.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "testsupport.h"
 #include "widgets.h"
 
@@ -58,7 +57,6 @@ class TestDataSheet : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ui::registerFonts();
         elements::fillElementCatalogue();
     }
     void init() { testsupport::failOnWarnings(); }
