@@ -17,6 +17,8 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# fonts-liberation2 is not needed to build, but to run the program and its tests with the faces the windows
+# are laid out for.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
 # the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace.
