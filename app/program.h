@@ -4,7 +4,7 @@ class QApplication;
 
 namespace app {
 
-// Sets up the look (style, palette, bundled faces), shows the start-up window and runs the program until no
+// Sets up the look (style, palette, faces), shows the start-up window and runs the program until no
 // window is loaded any more. Returns the exit code.
 int runProgram(QApplication &application);
 

@@ -1,4 +1,4 @@
-// Resident memory on the offscreen platform, with the program's own set-up (style, palette, bundled faces):
+// Resident memory on the offscreen platform, with the program's own set-up (style, palette, faces):
 // - with the periodic table window up, reached the way the program reaches it (splash, then hand-over);
 // - the peak after every other window has been opened, painted and closed once;
 // - the growth of the resident memory between round 100 and the last round of opening, painting and closing
@@ -14,7 +14,6 @@
 #include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "glossarywindow.h"
 #include "helpwindow.h"
 #include "mainwindow.h"

@@ -4,7 +4,7 @@
 # Its dependencies are written out rather than gathered by dpkg-shlibdeps, which would add the C and C++
 # runtime that every Debian system has: the Qt 6 libraries the program links, at least the version it was
 # built against; the Qt platform plugins, without which it cannot open a window on a desktop; and the
-# Liberation fonts, whose faces are compiled into the program and whose package carries their licence.
+# Liberation fonts, whose faces the windows are laid out for (the program takes them from the system).
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 

@@ -93,7 +93,7 @@ Glyph glyphOf(QChar c)
 
 QFont chartFont(double pixels)
 {
-    QFont font(ui::substituteFace(u"Times New Roman"));
+    QFont font = ui::faceFor(u"Times New Roman");
     font.setPixelSize(qRound(pixels));
     return font;
 }

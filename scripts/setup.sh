@@ -17,17 +17,26 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# fonts-liberation2 is not needed to build, but to run the program and its tests with the faces the windows
+# are laid out for.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
 # the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace.
 test_packages=(desktop-file-utils appstream strace xvfb xdotool)
 
-# configure_and_build DIR [cmake options...]
+# configure_and_build DIR [cmake options...] [-- targets...]
+# Configures every time, so that options given to an existing build folder take effect (CMake keeps the
+# options of earlier runs that are not given again), then builds the targets named after "--", or all.
 configure_and_build() {
     local dir=$1
     shift
-    if [ ! -f "$root/$dir/build.ninja" ]; then
-        cmake -S "$root" -B "$root/$dir" -G Ninja "$@"
-    fi
-    cmake --build "$root/$dir" --parallel "$jobs"
+    local options=() targets=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do
+        options+=("$1")
+        shift
+    done
+    [ $# -gt 0 ] && shift
+    targets=("$@")
+    cmake -S "$root" -B "$root/$dir" -G Ninja "${options[@]}"
+    cmake --build "$root/$dir" --parallel "$jobs" ${targets[@]+--target "${targets[@]}"}
 }

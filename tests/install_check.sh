@@ -4,6 +4,10 @@
 # and both accepted by their validators without an error or a warning.
 #
 #   install_check.sh <cmake> <build folder>
+#
+# Needs desktop-file-validate and appstreamcli, which scripts/test installs (test_packages in
+# scripts/setup.sh); without one of them the check is skipped: exit code 77, which CTest counts as skipped,
+# not passed.
 set -euo pipefail
 
 cmake=$1
@@ -14,7 +18,8 @@ missing_tools=()
 command -v desktop-file-validate >/dev/null || missing_tools+=("desktop-file-validate (desktop-file-utils)")
 command -v appstreamcli >/dev/null || missing_tools+=("appstreamcli (appstream)")
 if [ ${#missing_tools[@]} -gt 0 ]; then
-    echo "******** SKIPPED: install check needs ${missing_tools[*]}; scripts/test installs them ********"
+    printf -v tools '%s, ' "${missing_tools[@]}"
+    echo "install_check: SKIPPED, needs ${tools%, }; scripts/test installs them"
     exit 77
 fi
 

@@ -5,7 +5,8 @@
 # socket other than the connection to the X display, and on any other program started.
 #
 # Usage: no_writes_check.sh PROGRAM
-# Needs strace, Xvfb and xdotool (scripts/setup.sh, test_packages).
+# Needs strace, Xvfb and xdotool, which scripts/test installs (test_packages in scripts/setup.sh); without one
+# of them the check is skipped: exit code 77, which CTest counts as skipped, not passed.
 set -euo pipefail
 
 program=$(realpath "$1")
@@ -17,9 +18,15 @@ fail() {
     exit 1
 }
 
-for tool in strace Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "needs $tool (scripts/setup.sh lists it in test_packages)"
-done
+missing_tools=()
+command -v strace >/dev/null || missing_tools+=("strace (strace)")
+command -v Xvfb >/dev/null || missing_tools+=("Xvfb (xvfb)")
+command -v xdotool >/dev/null || missing_tools+=("xdotool (xdotool)")
+if [ ${#missing_tools[@]} -gt 0 ]; then
+    printf -v tools '%s, ' "${missing_tools[@]}"
+    echo "no_writes_check: SKIPPED, needs ${tools%, }; scripts/test installs them"
+    exit 77
+fi
 
 work=$(mktemp -d)
 xvfb_pid=

@@ -1,5 +1,4 @@
 #include "aboutwindow.h"
-#include "fonts.h"
 #include "testsupport.h"
 #include "text.h"
 #include "widgets.h"
@@ -28,7 +27,6 @@ class TestAbout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 

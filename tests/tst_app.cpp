@@ -1,5 +1,4 @@
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
 #include "testsupport.h"
@@ -194,7 +193,6 @@ class TestApp : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 

@@ -2,7 +2,6 @@
 #include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "glossarywindow.h"
 #include "testsupport.h"
 #include "widgets.h"
@@ -92,7 +91,6 @@ class TestClipboard : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 

@@ -1,7 +1,6 @@
 #include "collation.h"
 #include "compoundbrowser.h"
 #include "compoundcatalogue.h"
-#include "fonts.h"
 #include "testsupport.h"
 #include "text.h"
 #include "widgets.h"
@@ -192,7 +191,6 @@ class TestCompounds : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup()
     {

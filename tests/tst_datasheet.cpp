@@ -1,6 +1,5 @@
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "testsupport.h"
 #include "widgets.h"
 
@@ -57,7 +56,6 @@ class TestDataSheet : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ui::registerFonts();
         elements::fillElementCatalogue();
     }
     void init() { testsupport::failOnWarnings(); }

@@ -1,5 +1,4 @@
 #include "appinfo.h"
-#include "fonts.h"
 #include "glossarywindow.h"
 #include "helpwindow.h"
 #include "phrasewindow.h"
@@ -338,7 +337,6 @@ class TestReference : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 

@@ -2,7 +2,6 @@
 #include "compoundbrowser.h"
 #include "datasheetwindow.h"
 #include "elementcatalogue.h"
-#include "fonts.h"
 #include "glossarywindow.h"
 #include "helpwindow.h"
 #include "mainwindow.h"
@@ -114,7 +113,6 @@ class TestScaling : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        ui::registerFonts();
         QCOMPARE(qApp->devicePixelRatio(), 2.0); // QT_SCALE_FACTOR=2 comes from the test's environment
     }
     void init() { testsupport::failOnWarnings(); }

@@ -152,7 +152,6 @@ class TestToolkit : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ui::registerFonts(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup()
     {
@@ -553,7 +552,9 @@ void TestToolkit::coloursAndFonts()
     QCOMPARE(ui::decodeColour(0x00D5CCC4), QColor(196, 204, 213));
     QCOMPARE(ui::decodeColour(0x000000FF), QColor(255, 0, 0));
     QCOMPARE(ui::decodeColour(0x80000005), QApplication::palette().color(QPalette::Base));
-    // Every face the windows name resolves to a bundled Liberation face.
+    // Every face the windows name resolves to the system's Liberation face, which fonts-liberation2 provides
+    // here: no warning about missing faces (init fails on any warning).
+    ui::checkFonts();
     for (const auto face : {u"MS Sans Serif", u"Arial", u"Tahoma"})
         QCOMPARE(QFontInfo(ui::fontFor({.face = face, .points = 12})).family(), u"Liberation Sans"_s);
     QCOMPARE(QFontInfo(ui::fontFor({.face = u"Times New Roman", .points = 12, .bold = true})).family(),

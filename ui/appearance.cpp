@@ -18,7 +18,7 @@ void applyAppearance()
     QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    registerFonts();
+    checkFonts();
     QApplication::setFont(fontFor(Font{}));
 }
 

@@ -1,55 +1,58 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QLoggingCategory>
 #include <QStringList>
-
-#include <array>
 
 using namespace Qt::StringLiterals;
 
 namespace ui {
 
-void registerFonts()
-{
-    // Debian's fonts-liberation2 normally provides the faces already; the compiled-in copies stand in where
-    // it is missing, so that every machine draws the same letters. Registering a face the system has would
-    // only cost start-up time.
-    static const bool registered = [] {
-        struct Face
-        {
-            const char16_t *family;
-            const char16_t *file;
-        };
-        static constexpr std::array faces{
-            Face{u"Liberation Sans", u":/fonts/LiberationSans-Regular.ttf"},
-            Face{u"Liberation Sans", u":/fonts/LiberationSans-Bold.ttf"},
-            Face{u"Liberation Serif", u":/fonts/LiberationSerif-Regular.ttf"},
-            Face{u"Liberation Serif", u":/fonts/LiberationSerif-Bold.ttf"},
-        };
-        const QStringList installed = QFontDatabase::families();
-        for (const Face &face : faces) {
-            if (!installed.contains(QString::fromUtf16(face.family)))
-                QFontDatabase::addApplicationFont(QString::fromUtf16(face.file));
-        }
-        return true;
-    }();
-    Q_UNUSED(registered);
-}
+namespace {
 
-QString substituteFace(std::u16string_view face)
+Q_LOGGING_CATEGORY(lcFonts, "brisolt.fonts")
+
+const QString sansFamily = u"Liberation Sans"_s;
+const QString serifFamily = u"Liberation Serif"_s;
+
+} // namespace
+
+QFont faceFor(std::u16string_view face)
 {
-    if (face == u"Times New Roman")
-        return u"Liberation Serif"_s;
-    return u"Liberation Sans"_s;
+    const bool serif = face == u"Times New Roman";
+    QFont result(serif ? serifFamily : sansFamily);
+    result.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+    return result;
 }
 
 QFont fontFor(const Font &font)
 {
-    QFont result(substituteFace(font.face));
+    QFont result = faceFor(font.face);
     result.setPointSizeF(font.points);
     result.setBold(font.bold);
-    result.setStyleHint(font.face == u"Times New Roman" ? QFont::Serif : QFont::SansSerif);
     return result;
+}
+
+void checkFonts()
+{
+    // Once per run, from the GUI thread. The font database is read at the first font the program uses
+    // anyway; listing its families costs little beside that.
+    static bool checked = false;
+    if (checked)
+        return;
+    checked = true;
+    const QStringList installed = QFontDatabase::families();
+    QStringList missing;
+    for (const QString &family : {sansFamily, serifFamily}) {
+        if (!installed.contains(family))
+            missing.append(family);
+    }
+    if (!missing.isEmpty()) {
+        qCWarning(lcFonts).noquote()
+            << missing.join(u", "_s)
+            << u"not installed; the nearest sans-serif and serif faces stand in. Install the package"_s
+            << u"fonts-liberation2 for the letters the windows are laid out for."_s;
+    }
 }
 
 } // namespace ui

@@ -6,13 +6,17 @@
 
 namespace ui {
 
-// Registers the bundled Liberation faces, so that every machine draws the same letters.
-void registerFonts();
+// The one place where the faces the windows name become the faces on the screen, all from the system's
+// fonts-liberation2: Liberation Sans, metrically equal to Arial, stands in for Arial, MS Sans Serif and
+// Tahoma, Liberation Serif (equal to Times New Roman) for Times New Roman. Each comes with its style hint,
+// so that where the Liberation faces are missing the system's nearest sans-serif or serif face is drawn.
+QFont faceFor(std::u16string_view face);
 
-// The face that stands in for a face of the descriptions: Liberation Sans for MS Sans Serif, Arial and
-// Tahoma, Liberation Serif for Times New Roman (metric equivalents).
-QString substituteFace(std::u16string_view face);
-
+// faceFor(font.face) at the font's size and weight.
 QFont fontFor(const Font &font);
+
+// Checks once per run that the system has Liberation Sans and Liberation Serif; if not, logs one warning
+// (category brisolt.fonts) that names the package to install. applyAppearance calls it.
+void checkFonts();
 
 } // namespace ui

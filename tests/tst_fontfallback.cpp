@@ -1,0 +1,108 @@
+// The program on a system without the Liberation faces: it runs with the system's nearest faces and says
+// once which package is missing. CTest runs this suite with FONTCONFIG_FILE=without-liberation.conf.
+#include "appearance.h"
+#include "fonts.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ink width of one pixel row of a capital I drawn large: a serif face puts a foot under its stem, a
+// sans-serif face does not.
+int inkWidth(const QImage &image, int row)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (qGray(image.pixel(x, row)) < 128) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+bool hasSerifs(QFont font)
+{
+    font.setPixelSize(100);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int baseline = 150;
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(50, baseline, u"I"_s);
+    }
+    const int capHeight = QFontMetrics(font).tightBoundingRect(u"I"_s).height();
+    const int foot = inkWidth(image, baseline - 2);
+    const int stem = inkWidth(image, baseline - capHeight / 2);
+    return stem > 0 && foot > stem * 3 / 2;
+}
+
+} // namespace
+
+class TestFontFallback : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const QStringList families = QFontDatabase::families();
+        QVERIFY2(!families.contains(u"Liberation Sans"_s) && !families.contains(u"Liberation Serif"_s),
+                 "the Liberation faces are not hidden: run with FONTCONFIG_FILE=tests/without-liberation.conf");
+        if (families.size() < 2)
+            QSKIP("the system has no other faces to stand in");
+    }
+    void init() { testsupport::failOnWarnings(); }
+
+    void oneWarningNamesThePackage();
+    void nearestFaceStandsIn_data();
+    void nearestFaceStandsIn();
+};
+
+void TestFontFallback::oneWarningNamesThePackage()
+{
+    // Any second warning, or any other, fails through failOnWarnings.
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(u"^Liberation Sans, Liberation Serif not installed.*fonts-liberation2"_s));
+    ui::applyAppearance();
+    ui::applyAppearance();
+    QCOMPARE(QFontInfo(QApplication::font()).pointSizeF(), 8.25);
+}
+
+void TestFontFallback::nearestFaceStandsIn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("serif");
+    QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << false;
+    QTest::newRow("Arial") << u"Arial"_s << false;
+    QTest::newRow("Tahoma") << u"Tahoma"_s << false;
+    QTest::newRow("Times New Roman") << u"Times New Roman"_s << true;
+}
+
+void TestFontFallback::nearestFaceStandsIn()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, serif);
+    const std::u16string face = name.toStdU16String();
+    const QFont font = ui::fontFor({.face = face, .points = 12, .bold = true});
+    const QFontInfo info(font);
+    QVERIFY2(QFontDatabase::families().contains(info.family()), qPrintable(info.family()));
+    QCOMPARE(info.bold(), true);
+    QCOMPARE(hasSerifs(font), serif);
+    QCOMPARE(hasSerifs(ui::faceFor(face)), serif);
+}
+
+QTEST_MAIN(TestFontFallback)
+#include "tst_fontfallback.moc"
