@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -27,6 +28,9 @@ namespace ui {
 namespace {
 
 int s_loadedForms = 0;
+// The frame of a fixed dialog, as wide as the classic desktop draws it: a two-pixel raised edge and one pixel
+// of button face.
+constexpr int dialogFrameWidth = 3;
 bool s_endWhenNoneLoaded = false;
 
 QRect pixelRect(const Control &control)
@@ -157,8 +161,13 @@ QAction *Form::menuCommand(std::u16string_view name) const
 
 void Form::build()
 {
+    // A fixed dialog without caption and without control box has no title bar: no window manager decorates
+    // it, so it draws its raised dialog frame itself.
+    const bool ownFrame =
+        m_description.border == Border::FixedDialog && !m_description.controlBox && m_description.caption.empty();
+    m_frameWidth = ownFrame ? dialogFrameWidth : 0;
     Qt::WindowFlags flags;
-    switch (m_description.border) {
+    switch (ownFrame ? Border::None : m_description.border) {
     case Border::None:
         // A frameless tool window keeps out of the task bar and still takes the keyboard.
         flags = (m_description.taskbar ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint;
@@ -182,7 +191,7 @@ void Form::build()
         setWindowIcon(ui::icon(toQString(m_description.icon)));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(m_frameWidth, m_frameWidth, m_frameWidth, m_frameWidth);
     layout->setSpacing(0);
     m_client = new Client(this);
     m_client->setObjectName(u"client"_s);
@@ -203,10 +212,11 @@ void Form::build()
     applyTabOrder();
 
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    const QSize size(clientSize.width() + 2 * m_frameWidth, clientSize.height() + menuHeight + 2 * m_frameWidth);
     if (m_description.border == Border::Sizable)
-        resize(clientSize.width(), clientSize.height() + menuHeight);
+        resize(size);
     else
-        setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+        setFixedSize(size);
     if (m_description.keyPreview)
         installEventFilter(this);
 }
@@ -290,7 +300,10 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         return nullptr;
     case Kind::PictureBox: {
         auto *box = new PictureBox(parent);
+        box->setBorder(!(control.flags & NoBorder));
         setColour(box, QPalette::Window, control.backColour);
+        if (!control.picture.empty())
+            box->setPicture(ui::picture(toQString(control.picture)));
         widget = box;
         break;
     }
@@ -324,8 +337,8 @@ QWidget *Form::createControl(const Control &control, QWidget *parent)
         widget->setAccessibleName(toQString(control.accessibleName));
     if (auto *label = qobject_cast<Label *>(widget))
         label->setDesign(pixelRect(control), control.flags & AutoSize);
-    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox ||
-        control.kind == Kind::Image || control.kind == Kind::Frame)
+    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::Image ||
+        control.kind == Kind::Frame)
         widget->setFocusPolicy(Qt::NoFocus);
     else
         m_tabOrder.append({control.tabIndex, widget});
@@ -443,6 +456,21 @@ void Form::unload()
             },
             Qt::QueuedConnection);
     }
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_frameWidth == 0)
+        return;
+    // The raised edge of a classic dialog frame (white and light grey at the top and left, black and dark grey
+    // at the bottom and right), then the button face up to the client area.
+    QPainter painter(this);
+    const QPalette &colours = palette();
+    qDrawWinPanel(&painter, rect(), colours, false);
+    painter.setPen(colours.color(QPalette::Button));
+    for (int ring = 2; ring < m_frameWidth; ++ring)
+        painter.drawRect(rect().adjusted(ring, ring, -ring - 1, -ring - 1));
 }
 
 void Form::closeEvent(QCloseEvent *event)

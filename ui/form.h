@@ -118,6 +118,7 @@ protected:
         }
     }
 
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -139,6 +140,7 @@ private:
     QList<TabStop> m_tabOrder;
     QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
+    int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
 };
 
 } // namespace ui

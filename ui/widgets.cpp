@@ -3,11 +3,14 @@
 #include "collation.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -89,15 +92,17 @@ void Button::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    // The bevel takes the button's outermost pixels: its last column and row are the dark edge. A line runs
+    // through both its end points, so the edges are drawn from rect() as it is.
+    const QRect r = rect();
+    painter.fillRect(r, palette().color(QPalette::Button));
     const bool down = isDown();
     const QColor light(Qt::white);
     const QColor shadow(128, 128, 128);
     const QColor dark(Qt::black);
     if (down) {
         painter.setPen(shadow);
-        painter.drawRect(r);
+        painter.drawRect(r.adjusted(0, 0, -1, -1)); // an outlined rectangle covers one pixel more than its size
     } else {
         painter.setPen(light);
         painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
@@ -160,7 +165,7 @@ QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *ob
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
-    : QWidget(parent)
+    : QFrame(parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pictureBoxAccessible);
@@ -168,6 +173,21 @@ PictureBox::PictureBox(QWidget *parent)
     }();
     Q_UNUSED(factoryInstalled);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
+    setBorder(true);
+}
+
+void PictureBox::setBorder(bool border)
+{
+    // The classic two-pixel sunken edge: dark grey over black at the top and left, white over light grey at
+    // the bottom and right.
+    setFrameStyle(border ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
 }
 
 void PictureBox::setPainter(Painter painter)
@@ -176,12 +196,20 @@ void PictureBox::setPainter(Painter painter)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *)
+void PictureBox::paintEvent(QPaintEvent *event)
 {
-    if (!m_painter)
+    QFrame::paintEvent(event);
+    if (m_picture.isNull() && !m_painter)
         return;
+    const QRect inside = contentsRect();
     QPainter painter(this);
-    m_painter(painter, rect());
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    const QRect area(QPoint(0, 0), inside.size());
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
+    if (m_painter)
+        m_painter(painter, area);
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -194,7 +222,8 @@ TextBox::TextBox(QWidget *parent)
 
 namespace {
 
-// Shows tab-separated fields in columns at tab stops of eight average character widths.
+// Shows tab-separated fields in columns at tab stops of eight average character widths, and measures an
+// entry by the same stops, so that the list scrolls sideways only where an entry is wider than the list.
 class TabColumnsDelegate : public QStyledItemDelegate
 {
 public:
@@ -211,15 +240,39 @@ public:
         if (style)
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const QRect textRect = style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
-        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
-        textOption.setWrapMode(QTextOption::NoWrap);
-        textOption.setTabStopDistance(opt.fontMetrics.averageCharWidth() * 8);
+        const QTextOption textOption = columnsOption(opt);
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(
             opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(QRectF(textRect), text, textOption);
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(columnsOption(opt));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal textWidth = line.isValid() ? line.naturalTextWidth() : 0;
+        // The style's margins around an item's text, as it keeps them for any item.
+        const QWidget *widget = opt.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, widget) + 1;
+        return QSize(qCeil(textWidth) + 2 * margin, QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+private:
+    static QTextOption columnsOption(const QStyleOptionViewItem &opt)
+    {
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        textOption.setTabStopDistance(opt.fontMetrics.averageCharWidth() * 8);
+        return textOption;
     }
 };
 
@@ -235,8 +288,11 @@ ListBox::ListBox(QWidget *parent)
 
 void ListBox::setTabColumns(bool tabColumns)
 {
-    if (tabColumns)
+    if (tabColumns) {
         setItemDelegate(new TabColumnsDelegate(this));
+        // The list is as wide as its widest entry, wherever that stands.
+        setUniformItemSizes(false);
+    }
 }
 
 void ListBox::addItem(const QString &text)

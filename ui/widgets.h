@@ -82,19 +82,25 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
-// A picture box that its window paints, on its background colour.
-class PictureBox : public QWidget
+// A picture box: its picture at the top left, unscaled, and whatever its window paints, on its background colour
+// inside a sunken 3D border (unless it has none). Picture and painter work in the area inside the border. It
+// takes the focus by Tab, not by a click, and shows no focus mark.
+class PictureBox : public QFrame
 {
     Q_OBJECT
 public:
     using Painter = std::function<void(QPainter &, const QRect &)>;
     explicit PictureBox(QWidget *parent = nullptr);
+    void setBorder(bool border);
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
     void setPainter(Painter painter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap m_picture;
     Painter m_painter;
 };
 
