@@ -14,7 +14,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -463,14 +462,18 @@ void Form::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     if (m_frameWidth == 0)
         return;
-    // The raised edge of a classic dialog frame (white and light grey at the top and left, black and dark grey
-    // at the bottom and right), then the button face up to the client area.
+    // The raised edge of a classic dialog frame, in the colours of the graphical buttons' bevel: outside the
+    // button face at the top and left and black at the bottom and right, inside white and dark grey; then
+    // button face up to the client area.
+    const QColor face = palette().color(QPalette::Button);
+    const QColor light(Qt::white);
+    const QColor shadow(128, 128, 128);
+    const QColor dark(Qt::black);
     QPainter painter(this);
-    const QPalette &colours = palette();
-    qDrawWinPanel(&painter, rect(), colours, false);
-    painter.setPen(colours.color(QPalette::Button));
-    for (int ring = 2; ring < m_frameWidth; ++ring)
-        painter.drawRect(rect().adjusted(ring, ring, -ring - 1, -ring - 1));
+    drawEdgeRing(painter, rect(), 0, face, dark);
+    drawEdgeRing(painter, rect(), 1, light, shadow);
+    for (int inset = 2; inset < m_frameWidth; ++inset)
+        drawEdgeRing(painter, rect(), inset, face, face);
 }
 
 void Form::closeEvent(QCloseEvent *event)

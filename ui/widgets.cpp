@@ -81,6 +81,17 @@ void Label::fitCaption()
     setGeometry(left, m_design.top(), width, height);
 }
 
+void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight)
+{
+    // Filled one-pixel strips rather than lines: a pen of one pixel at a density of 2 straddles the pixel
+    // boundary and leaves the outermost device pixels unpainted.
+    const QRect r = rect.adjusted(inset, inset, -inset, -inset);
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
 Button::Button(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {}
@@ -92,27 +103,16 @@ void Button::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    // The bevel takes the button's outermost pixels: its last column and row are the dark edge. A line runs
-    // through both its end points, so the edges are drawn from rect() as it is.
-    const QRect r = rect();
-    painter.fillRect(r, palette().color(QPalette::Button));
+    // The bevel takes the button's outermost pixels: its last column and row are the dark edge.
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(rect(), face);
     const bool down = isDown();
-    const QColor light(Qt::white);
     const QColor shadow(128, 128, 128);
-    const QColor dark(Qt::black);
     if (down) {
-        painter.setPen(shadow);
-        painter.drawRect(r.adjusted(0, 0, -1, -1)); // an outlined rectangle covers one pixel more than its size
+        drawEdgeRing(painter, rect(), 0, shadow, shadow);
     } else {
-        painter.setPen(light);
-        painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-        painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-        painter.setPen(dark);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        painter.setPen(shadow);
-        painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-        painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+        drawEdgeRing(painter, rect(), 0, Qt::white, Qt::black);
+        drawEdgeRing(painter, rect(), 1, face, shadow);
     }
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
@@ -165,7 +165,7 @@ QAccessibleInterface *pictureBoxAccessible(const QString &className, QObject *ob
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent)
-    : QFrame(parent)
+    : QWidget(parent)
 {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(pictureBoxAccessible);
@@ -179,9 +179,10 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setBorder(bool border)
 {
-    // The classic two-pixel sunken edge: dark grey over black at the top and left, white over light grey at
-    // the bottom and right.
-    setFrameStyle(border ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
+    m_border = border;
+    const int width = border ? 2 : 0;
+    setContentsMargins(width, width, width, width);
+    update();
 }
 
 void PictureBox::setPicture(const QPixmap &picture)
@@ -196,13 +197,18 @@ void PictureBox::setPainter(Painter painter)
     update();
 }
 
-void PictureBox::paintEvent(QPaintEvent *event)
+void PictureBox::paintEvent(QPaintEvent *)
 {
-    QFrame::paintEvent(event);
+    QPainter painter(this);
+    if (m_border) {
+        // The classic sunken edge: dark grey over black at the top and left, white over button face at the
+        // bottom and right.
+        drawEdgeRing(painter, rect(), 0, QColor(128, 128, 128), Qt::white);
+        drawEdgeRing(painter, rect(), 1, Qt::black, palette().color(QPalette::Button));
+    }
     if (m_picture.isNull() && !m_painter)
         return;
     const QRect inside = contentsRect();
-    QPainter painter(this);
     painter.setClipRect(inside);
     painter.translate(inside.topLeft());
     const QRect area(QPoint(0, 0), inside.size());
