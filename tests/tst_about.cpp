@@ -142,7 +142,7 @@ void TestAbout::screenReaderNames_data()
     QTest::newRow("rights") << u"Label1"_s << QAccessible::StaticText << u"Alle Rechte vorbehalten."_s;
     QTest::newRow("addresses")
         << u"Label3"_s << QAccessible::StaticText
-        << u"Homepage: https://brisolt-chemie.example.org, EMail: info@brisolt-chemie.example.org"_s;
+        << u"Homepage: brisolt.example.org, EMail: brisolt@example.org"_s;
 }
 
 void TestAbout::screenReaderNames()

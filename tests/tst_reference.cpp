@@ -1026,14 +1026,20 @@ void TestReference::seriesPicturesShowBlackInkInsideTheChart_data()
 
 void TestReference::seriesPicturesShowBlackInkInsideTheChart()
 {
-    // Each picture draws black ink left of column 373, one right-aligned value and one ⇔ per row.
+    // Inside its sunken border each picture draws black ink left of column 373, one right-aligned value and
+    // one ⇔ per row.
     QFETCH(QString, picture);
     QFETCH(int, rows);
     auto *window = openWindow<reference::SeriesWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *box = window->control<ui::PictureBox>(picture.toStdU16String());
-    const Ink ink{box->grab().toImage(), box->palette().color(box->backgroundRole())};
-    QCOMPARE(ink.image.size(), box->size());
+    const QImage whole = box->grab().toImage();
+    QCOMPARE(whole.pixelColor(0, 0), QColor(128, 128, 128));
+    QCOMPARE(whole.pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(whole.pixelColor(whole.width() - 1, whole.height() - 1), QColor(Qt::white));
+    QCOMPARE(box->contentsRect(), box->rect().adjusted(2, 2, -2, -2));
+    const Ink ink{box->grab(box->contentsRect()).toImage(), box->palette().color(box->backgroundRole())};
+    QCOMPARE(ink.image.size(), box->contentsRect().size());
     QCOMPARE(ink.image.pixelColor(ink.image.width() - 1, ink.image.height() - 1), ink.background);
 
     int darkest = 255;

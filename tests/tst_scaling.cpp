@@ -199,13 +199,14 @@ void TestScaling::chartInkIsDrawnAtDeviceResolution_data()
 void TestScaling::chartInkIsDrawnAtDeviceResolution()
 {
     // In a grab of the series window at 200 % the chart has strokes one device pixel thin, which an enlarged
-    // 100 % picture cannot have, and its values end where they end at 100 %, 365 to 372 pixels into the picture.
+    // 100 % picture cannot have, and its values end where they end at 100 %, 365 to 372 pixels into the picture
+    // (inside its border).
     QFETCH(QString, picture);
     ui::Form *form = openWindow(u"series"_s);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     auto *box = form->control<ui::PictureBox>(picture.toStdU16String());
     const QImage shot = form->grab().toImage();
-    const QRect logical(box->mapTo(form, QPoint(0, 0)), box->size());
+    const QRect logical(box->mapTo(form, box->contentsRect().topLeft()), box->contentsRect().size());
     const QImage chart = shot.copy(QRect(logical.topLeft() * 2, logical.size() * 2));
     const QRgb background = box->palette().color(box->backgroundRole()).rgb();
     QCOMPARE(chart.pixel(0, 0), background);
@@ -222,7 +223,7 @@ void TestScaling::aboutBeakerUsesItsDoubleDensityDrawing()
     // At 200 % the about window shows the beaker's double-density drawing at its logical size, not the
     // 100 % drawing enlarged.
     ui::Form *form = openWindow(u"about"_s);
-    const QPixmap shown = form->control<QLabel>(u"picIcon")->pixmap();
+    const QPixmap shown = form->control<ui::PictureBox>(u"picIcon")->picture();
     const QImage single(u":/about/beaker.png"_s);
     const QImage doubled(u":/about/beaker@2x.png"_s);
     QVERIFY(!single.isNull() && !doubled.isNull());
