@@ -140,9 +140,8 @@ void TestAbout::screenReaderNames_data()
     QTest::newRow("licence") << u"lblDescription"_s << QAccessible::StaticText
                              << u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)"_s;
     QTest::newRow("rights") << u"Label1"_s << QAccessible::StaticText << u"Alle Rechte vorbehalten."_s;
-    QTest::newRow("addresses")
-        << u"Label3"_s << QAccessible::StaticText
-        << u"Homepage: brisolt.example.org, EMail: brisolt@example.org"_s;
+    QTest::newRow("addresses") << u"Label3"_s << QAccessible::StaticText
+                               << u"Homepage: brisolt.example.org, EMail: brisolt@example.org"_s;
 }
 
 void TestAbout::screenReaderNames()

@@ -835,7 +835,9 @@ void TestApp::noTwoLabelsOverlap()
         form->unload();
         return overlap;
     };
-    const auto noMoreStates = [] { return QString(); };
+    const auto noMoreStates = [] {
+        return QString();
+    };
     // Picks each entry of a list in turn, as the user would; the state is the picked text.
     const auto eachPickOf = [](ui::ListBox *list) {
         return [list, row = 0]() mutable {
