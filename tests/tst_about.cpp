@@ -38,6 +38,7 @@ private Q_SLOTS:
     void closes_data();
     void closes();
     void opensAtItsFixedPlaceWithoutSizeBoxes();
+    void pictureTakesTheFocusAfterOk();
     void screenReaderNames_data();
     void screenReaderNames();
 };
@@ -126,6 +127,25 @@ void TestAbout::opensAtItsFixedPlaceWithoutSizeBoxes()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QCOMPARE(window->windowModality(), Qt::ApplicationModal);
     window->unload();
+}
+
+void TestAbout::pictureTakesTheFocusAfterOk()
+{
+    // The borderless beaker picture box comes after OK in the tab order; Enter there still presses OK.
+    auto *window = openAbout();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *ok = window->control<QPushButton>(u"cmdOK");
+    auto *picture = window->control<ui::PictureBox>(u"picIcon");
+    QCOMPARE(picture->contentsRect(), picture->rect());
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QPointer<about::AboutWindow> watch(window);
+    QTest::keyClick(picture, Qt::Key_Return);
+    QTRY_VERIFY(watch.isNull());
 }
 
 void TestAbout::screenReaderNames_data()

@@ -275,6 +275,7 @@ private Q_SLOTS:
     void seriesPicturesShowBlackInkInsideTheChart_data();
     void seriesPicturesShowBlackInkInsideTheChart();
     void seriesClickOnPictureDoesNothingAndOkCloses();
+    void seriesFocusFollowsTheTabOrder();
     void seriesScreenReaderNames_data();
     void seriesScreenReaderNames();
 };
@@ -786,11 +787,15 @@ void TestReference::phraseWindowLooks_data()
 
 void TestReference::phraseWindowLooks()
 {
-    // Title, size, background colour around (not inside) the list, and the title-bar boxes are as described.
+    // Title, size, background colour around (not inside) the list, and the title-bar boxes are as described;
+    // every phrase fits the list's width, so it scrolls up and down but not sideways.
     QFETCH(QString, letter);
     QFETCH(QColor, background);
     auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *phrases = window->control<ui::ListBox>(u"List1");
+    QTRY_VERIFY(phrases->verticalScrollBar()->isVisible());
+    QVERIFY(!phrases->horizontalScrollBar()->isVisible());
     QTEST(window->windowTitle(), "title");
     QTEST(window->client()->size(), "client");
     const QImage image = window->client()->grab().toImage();
@@ -1084,6 +1089,27 @@ void TestReference::seriesClickOnPictureDoesNothingAndOkCloses()
     QVERIFY(!window->isLoaded());
     QTRY_VERIFY(watch.isNull());
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestReference::seriesFocusFollowsTheTabOrder()
+{
+    // The window opens with the focus in the left chart, where Return does nothing; Tab goes on to the right
+    // chart, then the OK button, then round again; Return on the button closes the window.
+    auto *window = openWindow<reference::SeriesWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *left = window->control<ui::PictureBox>(u"Picture1");
+    auto *right = window->control<ui::PictureBox>(u"Picture2");
+    auto *ok = window->control<QPushButton>(u"Command1");
+    QTRY_COMPARE(QApplication::focusWidget(), left);
+    QTest::keyClick(left, Qt::Key_Return);
+    QVERIFY(window->isLoaded());
+    for (QWidget *next : std::initializer_list<QWidget *>{right, ok, left, right, ok}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QPointer<reference::SeriesWindow> watch(window);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QTRY_VERIFY(watch.isNull());
 }
 
 void TestReference::seriesScreenReaderNames_data()

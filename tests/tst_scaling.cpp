@@ -125,6 +125,8 @@ private Q_SLOTS:
     void chartInkIsDrawnAtDeviceResolution_data();
     void chartInkIsDrawnAtDeviceResolution();
     void aboutBeakerUsesItsDoubleDensityDrawing();
+    void edgesFillTheirDevicePixels_data();
+    void edgesFillTheirDevicePixels();
 };
 
 void TestScaling::everyWindowKeepsItsLayoutAtDoubleDensity_data()
@@ -231,6 +233,46 @@ void TestScaling::aboutBeakerUsesItsDoubleDensityDrawing()
     QCOMPARE(shown.size(), single.size() * 2);
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(single.size()));
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), doubled.convertToFormat(QImage::Format_ARGB32));
+    form->unload();
+}
+
+void TestScaling::edgesFillTheirDevicePixels_data()
+{
+    // A pixel of a 3D edge, counted from the top left (or, negative, from the bottom right) of a control or of
+    // the window itself (no control named).
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+    const QColor black(Qt::black), white(Qt::white), grey(128, 128, 128);
+    QTest::newRow("button's last column") << u"periodic table"_s << u"li"_s << QPoint(-1, 16) << black;
+    QTest::newRow("button's last row") << u"periodic table"_s << u"li"_s << QPoint(16, -1) << black;
+    QTest::newRow("button's first column") << u"periodic table"_s << u"li"_s << QPoint(0, 16) << white;
+    QTest::newRow("picture box's outer edge") << u"series"_s << u"Picture1"_s << QPoint(0, 100) << grey;
+    QTest::newRow("picture box's inner edge") << u"series"_s << u"Picture1"_s << QPoint(1, 100) << black;
+    QTest::newRow("picture box's bottom edge") << u"series"_s << u"Picture2"_s << QPoint(100, -1) << white;
+    QTest::newRow("dialog frame's right edge") << u"splash"_s << QString() << QPoint(-1, 100) << black;
+    QTest::newRow("dialog frame's light edge") << u"splash"_s << QString() << QPoint(1, 100) << white;
+}
+
+void TestScaling::edgesFillTheirDevicePixels()
+{
+    // At 200 % each logical pixel of a 3D edge covers its two by two device pixels, the outermost ones too.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    ui::Form *form = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QImage image = widget->grab().toImage();
+    QCOMPARE(image.size(), widget->size() * 2);
+    const QPoint logical((pixel.x() + widget->width()) % widget->width(),
+                         (pixel.y() + widget->height()) % widget->height());
+    for (const QPoint device :
+         {logical * 2, logical * 2 + QPoint(1, 0), logical * 2 + QPoint(0, 1), logical * 2 + QPoint(1, 1)})
+        QCOMPARE(image.pixelColor(device), colour);
     form->unload();
 }
 
