@@ -296,15 +296,18 @@ void TestApp::splashDrawsItsDialogFrame()
     splash->open();
     splash->control<QTimer>(u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowExposed(splash));
-    QCOMPARE(splash->client()->geometry(), QRect(3, 3, 492, 283));
-    QCOMPARE(splash->size(), QSize(498, 289));
-    QCOMPARE(splash->geometry().center(), splash->screen()->availableGeometry().center());
-
+    const QRect client = splash->client()->geometry();
+    const QRect window = splash->geometry();
+    const QPoint screenCentre = splash->screen()->availableGeometry().center();
     const QImage image = splash->grab().toImage();
     const QColor face = splash->palette().color(QPalette::Button);
+    splash->unload();
+    QCOMPARE(client, QRect(3, 3, 492, 283));
+    QCOMPARE(window.size(), QSize(498, 289));
+    QCOMPARE(window.center(), screenCentre);
+
     const int right = image.width() - 1;
     const int bottom = image.height() - 1;
-    splash->unload();
     // Each side of each ring, along its middle stretch and at its two ends.
     const QColor white(Qt::white), grey(128, 128, 128), black(Qt::black);
     for (const int along : {3, 100, image.height() - 4}) {

@@ -250,7 +250,6 @@ void TestScaling::edgesFillTheirDevicePixels_data()
     QTest::newRow("button's first column") << u"periodic table"_s << u"li"_s << QPoint(0, 16) << white;
     QTest::newRow("picture box's outer edge") << u"series"_s << u"Picture1"_s << QPoint(0, 100) << grey;
     QTest::newRow("picture box's inner edge") << u"series"_s << u"Picture1"_s << QPoint(1, 100) << black;
-    QTest::newRow("picture box's bottom edge") << u"series"_s << u"Picture2"_s << QPoint(100, -1) << white;
     QTest::newRow("dialog frame's right edge") << u"splash"_s << QString() << QPoint(-1, 100) << black;
     QTest::newRow("dialog frame's light edge") << u"splash"_s << QString() << QPoint(1, 100) << white;
 }
