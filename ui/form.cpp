@@ -27,10 +27,10 @@ namespace ui {
 namespace {
 
 int s_loadedForms = 0;
+bool s_endWhenNoneLoaded = false;
 // The frame of a fixed dialog, as wide as the classic desktop draws it: a two-pixel raised edge and one pixel
 // of button face.
 constexpr int dialogFrameWidth = 3;
-bool s_endWhenNoneLoaded = false;
 
 QRect pixelRect(const Control &control)
 {
