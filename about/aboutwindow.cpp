@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 namespace about {
 namespace {
 
-constexpr std::u16string_view contactLine =
-    u"Homepage: https://brisolt-chemie.example.org, EMail: info@brisolt-chemie.example.org";
+// One line at the label's width.
+constexpr std::u16string_view contactLine = u"Homepage: brisolt.example.org, EMail: brisolt@example.org";
 static_assert(contactLine.find(ui::appinfo::homepage) != std::u16string_view::npos);
 static_assert(contactLine.find(ui::appinfo::contactAddress) != std::u16string_view::npos);
 
@@ -29,11 +29,13 @@ constexpr std::array controls{
                 .tabIndex = 0,
                 .flags = ui::DefaultButton | ui::CancelButton},
     ui::Control{.name = u"picIcon",
-                .kind = ui::Kind::Image,
+                .kind = ui::Kind::PictureBox,
                 .left = 240,
                 .top = 240,
                 .width = 540,
                 .height = 735,
+                .tabIndex = 1,
+                .flags = ui::NoBorder,
                 .picture = u":/about/beaker.png",
                 .accessibleName = u"Becherglas mit zwei Glasstäben"},
     ui::Control{.name = u"lblDescription",

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void closes_data();
     void closes();
     void opensAtItsFixedPlaceWithoutSizeBoxes();
+    void pictureTakesTheFocusAfterOk();
     void screenReaderNames_data();
     void screenReaderNames();
 };
@@ -126,6 +127,25 @@ void TestAbout::opensAtItsFixedPlaceWithoutSizeBoxes()
     window->unload();
 }
 
+void TestAbout::pictureTakesTheFocusAfterOk()
+{
+    // The borderless beaker picture box comes after OK in the tab order; Enter there still presses OK.
+    auto *window = openAbout();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *ok = testsupport::control<QPushButton>(window, u"cmdOK");
+    auto *picture = testsupport::control<ui::PictureBox>(window, u"picIcon");
+    QCOMPARE(picture->contentsRect(), picture->rect());
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QTest::keyClick(picture, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QPointer<about::AboutWindow> watch(window);
+    QTest::keyClick(picture, Qt::Key_Return);
+    QTRY_VERIFY(watch.isNull());
+}
+
 void TestAbout::screenReaderNames_data()
 {
     QTest::addColumn<QString>("control");
@@ -139,9 +159,8 @@ void TestAbout::screenReaderNames_data()
     QTest::newRow("licence") << u"lblDescription"_s << QAccessible::StaticText
                              << u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)"_s;
     QTest::newRow("rights") << u"Label1"_s << QAccessible::StaticText << u"Alle Rechte vorbehalten."_s;
-    QTest::newRow("addresses")
-        << u"Label3"_s << QAccessible::StaticText
-        << u"Homepage: https://brisolt-chemie.example.org, EMail: info@brisolt-chemie.example.org"_s;
+    QTest::newRow("addresses") << u"Label3"_s << QAccessible::StaticText
+                               << u"Homepage: brisolt.example.org, EMail: brisolt@example.org"_s;
 }
 
 void TestAbout::screenReaderNames()

@@ -1,5 +1,14 @@
+#include "aboutwindow.h"
+#include "appinfo.h"
+#include "compoundbrowser.h"
+#include "datasheetwindow.h"
 #include "elementcatalogue.h"
+#include "fonts.h"
+#include "glossarywindow.h"
+#include "helpwindow.h"
 #include "mainwindow.h"
+#include "phrasewindow.h"
+#include "serieswindow.h"
 #include "splashwindow.h"
 #include "testsupport.h"
 #include "text.h"
@@ -13,12 +22,14 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +81,74 @@ QList<QWidget *> tabOrder(ui::Form *window)
     } while (next != first && order.size() < 500);
     return order;
 }
+
+// The pixels a label's text covers, in its window's coordinates: the label drawn alone, without background.
+struct TextInk
+{
+    QImage image;  // the label's own area; ink where alpha is not zero
+    QPoint origin; // the label's top left corner in its window
+    QRect bounds;  // the inked pixels, in window coordinates
+
+    explicit TextInk(ui::Label *label)
+        : image(label->size(), QImage::Format_ARGB32)
+        , origin(label->mapTo(label->window(), QPoint(0, 0)))
+    {
+        image.fill(Qt::transparent);
+        label->render(&image, QPoint(), QRegion(), {});
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)))
+                    bounds |= QRect(origin + QPoint(x, y), QSize(1, 1));
+            }
+        }
+    }
+    bool at(QPoint p) const
+    {
+        p -= origin;
+        return image.rect().contains(p) && qAlpha(image.pixel(p)) != 0;
+    }
+};
+
+// Two texts come too near when fewer than two clear pixels part them in any direction.
+bool tooNear(const TextInk &a, const TextInk &b)
+{
+    constexpr int reach = 2;
+    const QRect near = a.bounds.adjusted(-reach, -reach, reach, reach) & b.bounds;
+    for (int y = near.top(); y <= near.bottom(); ++y) {
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (!b.at({x, y}))
+                continue;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    if (a.at({x + dx, y + dy}))
+                        return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// The first two labels of the window whose texts overlap or touch, empty when none do.
+QString overlappingLabels(const ui::Form *window, const QString &state)
+{
+    QList<ui::Label *> labels;
+    QList<TextInk> inks;
+    for (ui::Label *label : window->findChildren<ui::Label *>()) {
+        if (label->isVisibleTo(window) && !label->text().trimmed().isEmpty()) {
+            labels << label;
+            inks.emplace_back(label);
+        }
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j) {
+            if (tooNear(inks[i], inks[j]))
+                return u"%1: \"%2\" and \"%3\""_s.arg(state, labels[i]->text(), labels[j]->text());
+        }
+    }
+    return {};
+}
+
 
 // Where an element stands in the periodic table, worked out from its atomic number alone: the period, and the
 // column of the 18-column table, or of the lanthanide or actinide row (1 to 15) below it.
@@ -205,6 +284,7 @@ private Q_SLOTS:
     void splashHandsOverOnAClickAndSwallowsItsDoubleClick();
     void splashScreenReaderNames_data();
     void splashScreenReaderNames();
+    void splashDrawsItsDialogFrame();
 
     void everyElementButtonStandsInItsPlace();
     void everyElementButtonShowsItsElement();
@@ -223,6 +303,9 @@ private Q_SLOTS:
     void arrowKeysWalkTheTable_data();
     void arrowKeysWalkTheTable();
     void returnOpensTheFocusedElement();
+
+    void noTwoLabelsOverlap_data();
+    void noTwoLabelsOverlap();
 };
 
 void TestApp::splashLoadFillsCatalogueAndWritesVersion()
@@ -398,6 +481,51 @@ void TestApp::splashScreenReaderNames()
     QTEST(accessible->role(), "role");
     QTEST(accessible->text(QAccessible::Name), "name");
     splash->unload();
+}
+
+void TestApp::splashDrawsItsDialogFrame()
+{
+    // Without a title bar the splash draws the raised frame of a fixed dialog around its client area of
+    // 492 by 283 pixels: white inside the button face at the top and left, dark grey inside black at the bottom
+    // and right, then button face; the window stays centred on the screen.
+    auto *splash = new app::SplashWindow([] {});
+    splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    const QRect client = splash->client()->geometry();
+    const QRect window = splash->geometry();
+    const QPoint screenCentre = splash->screen()->availableGeometry().center();
+    const QImage image = splash->grab().toImage();
+    const QColor face = splash->palette().color(QPalette::Button);
+    splash->unload();
+    QCOMPARE(client, QRect(3, 3, 492, 283));
+    QCOMPARE(window.size(), QSize(498, 289));
+    QCOMPARE(window.center(), screenCentre);
+
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    // Each side of each ring, along its middle stretch and at its two ends.
+    const QColor white(Qt::white), grey(128, 128, 128), black(Qt::black);
+    for (const int along : {3, 100, image.height() - 4}) {
+        QCOMPARE(image.pixelColor(0, along), face);
+        QCOMPARE(image.pixelColor(1, along), white);
+        QCOMPARE(image.pixelColor(2, along), face);
+        QCOMPARE(image.pixelColor(right - 2, along), face);
+        QCOMPARE(image.pixelColor(right - 1, along), grey);
+        QCOMPARE(image.pixelColor(right, along), black);
+    }
+    for (const int along : {3, 200, image.width() - 4}) {
+        QCOMPARE(image.pixelColor(along, 0), face);
+        QCOMPARE(image.pixelColor(along, 1), white);
+        QCOMPARE(image.pixelColor(along, 2), face);
+        QCOMPARE(image.pixelColor(along, bottom - 2), face);
+        QCOMPARE(image.pixelColor(along, bottom - 1), grey);
+        QCOMPARE(image.pixelColor(along, bottom), black);
+    }
+    QCOMPARE(image.pixelColor(right, 0), black);
+    QCOMPARE(image.pixelColor(0, bottom), black);
+    QCOMPARE(image.pixelColor(right - 1, 1), grey);
+    QCOMPARE(image.pixelColor(1, bottom - 1), grey);
 }
 
 void TestApp::everyElementButtonStandsInItsPlace()
@@ -822,6 +950,73 @@ void TestApp::returnOpensTheFocusedElement()
     QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Kupfer"_s});
     QTest::keyClick(copper, Qt::Key_Space);
     QTRY_COMPARE(closer.titles, (QStringList{u"Element Info: Kupfer"_s, u"Element Info: Kupfer"_s}));
+}
+
+void TestApp::noTwoLabelsOverlap_data()
+{
+    // Every window, in every state its data can bring it to: the data sheet of each element, the compound
+    // browser and the glossary with each entry picked.
+    QTest::addColumn<QString>("window");
+    for (const char *window : {"splash", "periodic table", "data sheet", "compound browser", "glossary", "help",
+                               "hazard phrases", "safety phrases", "series", "about"})
+        QTest::newRow(window) << QString::fromLatin1(window);
+}
+
+void TestApp::noTwoLabelsOverlap()
+{
+    // No label's text runs into another's, wrapped lines included.
+    QFETCH(QString, window);
+    elements::fillElementCatalogue();
+    const auto check = [](ui::Form *form, const std::function<QString()> &nextState) {
+        form->open();
+        if (auto *timer = form->findChild<QTimer *>(u"Timer1"_s))
+            timer->stop();
+        QString overlap = overlappingLabels(form, u"opened"_s);
+        for (QString state; overlap.isEmpty() && !(state = nextState()).isEmpty();)
+            overlap = overlappingLabels(form, state);
+        form->unload();
+        return overlap;
+    };
+    const auto noMoreStates = [] {
+        return QString();
+    };
+    // Picks each entry of a list in turn, as the user would; the state is the picked text.
+    const auto eachPickOf = [](ui::ListBox *list) {
+        return [list, row = 0]() mutable {
+            if (row >= list->count())
+                return QString();
+            list->setCurrentRow(row);
+            return list->item(row++)->text();
+        };
+    };
+    QString overlap;
+    if (window == u"data sheet") {
+        for (int z = 1; z <= 109 && overlap.isEmpty(); ++z) {
+            elements::selectElement(z);
+            overlap = check(new elements::DataSheetWindow, noMoreStates);
+        }
+    } else if (window == u"compound browser") {
+        auto *browser = new compounds::CompoundBrowser;
+        overlap = check(browser, eachPickOf(testsupport::control<ui::ListBox>(browser, u"lb_name", 0)));
+    } else if (window == u"glossary") {
+        auto *glossary = new reference::GlossaryWindow;
+        overlap = check(glossary, eachPickOf(testsupport::control<ui::ListBox>(glossary, u"lb_wort")));
+    } else if (window == u"splash") {
+        overlap = check(new app::SplashWindow([] {}), noMoreStates);
+    } else if (window == u"periodic table") {
+        overlap = check(new app::MainWindow, noMoreStates);
+    } else if (window == u"help") {
+        overlap = check(new reference::HelpWindow, noMoreStates);
+    } else if (window == u"hazard phrases") {
+        overlap = check(new reference::PhraseWindow(reference::PhraseList::Hazard), noMoreStates);
+    } else if (window == u"safety phrases") {
+        overlap = check(new reference::PhraseWindow(reference::PhraseList::Safety), noMoreStates);
+    } else if (window == u"series") {
+        overlap = check(new reference::SeriesWindow, noMoreStates);
+    } else {
+        overlap = check(new about::AboutWindow, noMoreStates);
+    }
+    QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
 }
 
 QTEST_MAIN(TestApp)

@@ -625,13 +625,18 @@ private:
         if (QWidget *popup = QApplication::activePopupWidget()) {
             note(u"close menu %1"_s.arg(nameOf(popup)));
             popup->close();
+            m_quietSteps = 0;
             return;
         }
         if (QWidget *modal = QApplication::activeModalWidget()) {
             note(u"close box of %1"_s.arg(nameOf(modal)));
             modal->close();
+            m_quietSteps = 0;
             return;
         }
+        // A command chosen by the last events opens its window once their clicks have ended: wait a step.
+        if (++m_quietSteps < 2)
+            return;
         app::MainWindow *main = mainWindow();
         if (!main) {
             // The program ended with the last event and starts again: its start-up window hands over on a
@@ -679,6 +684,7 @@ private:
     qint64 m_longestEventMs = 0;
     int m_windDownSteps = 0;
     int m_checkWaits = 0;
+    int m_quietSteps = 0;
     QElapsedTimer m_clock;
     QStringList m_trail;
     QString m_failure;

@@ -384,6 +384,7 @@ private Q_SLOTS:
     void seriesPicturesShowBlackInkInsideTheChart_data();
     void seriesPicturesShowBlackInkInsideTheChart();
     void seriesClickOnPictureDoesNothingAndOkCloses();
+    void seriesFocusFollowsTheTabOrder();
     void seriesScreenReaderNames_data();
     void seriesScreenReaderNames();
 };
@@ -895,11 +896,15 @@ void TestReference::phraseWindowLooks_data()
 
 void TestReference::phraseWindowLooks()
 {
-    // Title, size, background colour around (not inside) the list, and the title-bar boxes are as described.
+    // Title, size, background colour around (not inside) the list, and the title-bar boxes are as described;
+    // every phrase fits the list's width, so it scrolls up and down but not sideways.
     QFETCH(QString, letter);
     QFETCH(QColor, background);
     auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
     QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *phrases = testsupport::control<ui::ListBox>(window, u"List1");
+    QTRY_VERIFY(phrases->verticalScrollBar()->isVisible());
+    QVERIFY(!phrases->horizontalScrollBar()->isVisible());
     QTEST(window->windowTitle(), "title");
     QTEST(window->client()->size(), "client");
     const QImage image = window->client()->grab().toImage();
@@ -1152,14 +1157,20 @@ void TestReference::seriesPicturesShowBlackInkInsideTheChart_data()
 
 void TestReference::seriesPicturesShowBlackInkInsideTheChart()
 {
-    // Each picture draws black ink left of column 373, one right-aligned value and one ⇔ per row.
+    // Inside its sunken border each picture draws black ink left of column 373, one right-aligned value and
+    // one ⇔ per row.
     QFETCH(QString, picture);
     QFETCH(int, rows);
     auto *window = openWindow<reference::SeriesWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     auto *box = testsupport::control<ui::PictureBox>(window, picture.toStdU16String());
-    const Ink ink{box->grab().toImage(), box->palette().color(box->backgroundRole())};
-    QCOMPARE(ink.image.size(), box->size());
+    const QImage whole = box->grab().toImage();
+    QCOMPARE(whole.pixelColor(0, 0), QColor(128, 128, 128));
+    QCOMPARE(whole.pixelColor(1, 1), QColor(Qt::black));
+    QCOMPARE(whole.pixelColor(whole.width() - 1, whole.height() - 1), QColor(Qt::white));
+    QCOMPARE(box->contentsRect(), box->rect().adjusted(2, 2, -2, -2));
+    const Ink ink{box->grab(box->contentsRect()).toImage(), box->palette().color(box->backgroundRole())};
+    QCOMPARE(ink.image.size(), box->contentsRect().size());
     QCOMPARE(ink.image.pixelColor(ink.image.width() - 1, ink.image.height() - 1), ink.background);
 
     int darkest = 255;
@@ -1204,6 +1215,27 @@ void TestReference::seriesClickOnPictureDoesNothingAndOkCloses()
     QVERIFY(!window->isLoaded());
     QTRY_VERIFY(watch.isNull());
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestReference::seriesFocusFollowsTheTabOrder()
+{
+    // The window opens with the focus in the left chart, where Return does nothing; Tab goes on to the right
+    // chart, then the OK button, then round again; Return on the button closes the window.
+    auto *window = openWindow<reference::SeriesWindow>();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *left = testsupport::control<ui::PictureBox>(window, u"Picture1");
+    auto *right = testsupport::control<ui::PictureBox>(window, u"Picture2");
+    auto *ok = testsupport::control<QPushButton>(window, u"Command1");
+    QTRY_COMPARE(QApplication::focusWidget(), left);
+    QTest::keyClick(left, Qt::Key_Return);
+    QVERIFY(window->isLoaded());
+    for (QWidget *next : std::initializer_list<QWidget *>{right, ok, left, right, ok}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    QPointer<reference::SeriesWindow> watch(window);
+    QTest::keyClick(ok, Qt::Key_Return);
+    QTRY_VERIFY(watch.isNull());
 }
 
 void TestReference::seriesScreenReaderNames_data()

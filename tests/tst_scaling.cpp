@@ -123,6 +123,8 @@ private Q_SLOTS:
     void chartInkIsDrawnAtDeviceResolution_data();
     void chartInkIsDrawnAtDeviceResolution();
     void aboutBeakerUsesItsDoubleDensityDrawing();
+    void edgesFillTheirDevicePixels_data();
+    void edgesFillTheirDevicePixels();
 };
 
 void TestScaling::everyWindowKeepsItsLayoutAtDoubleDensity_data()
@@ -197,13 +199,14 @@ void TestScaling::chartInkIsDrawnAtDeviceResolution_data()
 void TestScaling::chartInkIsDrawnAtDeviceResolution()
 {
     // In a grab of the series window at 200 % the chart has strokes one device pixel thin, which an enlarged
-    // 100 % picture cannot have, and its values end where they end at 100 %, 365 to 372 pixels into the picture.
+    // 100 % picture cannot have, and its values end where they end at 100 %, 365 to 372 pixels into the picture
+    // (inside its border).
     QFETCH(QString, picture);
     ui::Form *form = openWindow(u"series"_s);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     auto *box = testsupport::control<ui::PictureBox>(form, picture.toStdU16String());
     const QImage shot = form->grab().toImage();
-    const QRect logical(box->mapTo(form, QPoint(0, 0)), box->size());
+    const QRect logical(box->mapTo(form, box->contentsRect().topLeft()), box->contentsRect().size());
     const QImage chart = shot.copy(QRect(logical.topLeft() * 2, logical.size() * 2));
     const QRgb background = box->palette().color(box->backgroundRole()).rgb();
     QCOMPARE(chart.pixel(0, 0), background);
@@ -220,7 +223,7 @@ void TestScaling::aboutBeakerUsesItsDoubleDensityDrawing()
     // At 200 % the about window shows the beaker's double-density drawing at its logical size, not the
     // 100 % drawing enlarged.
     ui::Form *form = openWindow(u"about"_s);
-    const QPixmap shown = testsupport::control<QLabel>(form, u"picIcon")->pixmap();
+    const QPixmap shown = testsupport::control<ui::PictureBox>(form, u"picIcon")->picture();
     const QImage single(u":/about/beaker.png"_s);
     const QImage doubled(u":/about/beaker@2x.png"_s);
     QVERIFY(!single.isNull() && !doubled.isNull());
@@ -228,6 +231,45 @@ void TestScaling::aboutBeakerUsesItsDoubleDensityDrawing()
     QCOMPARE(shown.size(), single.size() * 2);
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(single.size()));
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), doubled.convertToFormat(QImage::Format_ARGB32));
+    form->unload();
+}
+
+void TestScaling::edgesFillTheirDevicePixels_data()
+{
+    // A pixel of a 3D edge, counted from the top left (or, negative, from the bottom right) of a control or of
+    // the window itself (no control named).
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QColor>("colour");
+    const QColor black(Qt::black), white(Qt::white), grey(128, 128, 128);
+    QTest::newRow("button's last column") << u"periodic table"_s << u"li"_s << QPoint(-1, 16) << black;
+    QTest::newRow("button's last row") << u"periodic table"_s << u"li"_s << QPoint(16, -1) << black;
+    QTest::newRow("button's first column") << u"periodic table"_s << u"li"_s << QPoint(0, 16) << white;
+    QTest::newRow("picture box's outer edge") << u"series"_s << u"Picture1"_s << QPoint(0, 100) << grey;
+    QTest::newRow("picture box's inner edge") << u"series"_s << u"Picture1"_s << QPoint(1, 100) << black;
+    QTest::newRow("dialog frame's right edge") << u"splash"_s << QString() << QPoint(-1, 100) << black;
+    QTest::newRow("dialog frame's light edge") << u"splash"_s << QString() << QPoint(1, 100) << white;
+}
+
+void TestScaling::edgesFillTheirDevicePixels()
+{
+    // At 200 % each logical pixel of a 3D edge covers its two by two device pixels, the outermost ones too.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    ui::Form *form = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QWidget *widget = control.isEmpty() ? form : form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QImage image = widget->grab().toImage();
+    QCOMPARE(image.size(), widget->size() * 2);
+    const QPoint logical((pixel.x() + widget->width()) % widget->width(),
+                         (pixel.y() + widget->height()) % widget->height());
+    for (const QPoint device :
+         {logical * 2, logical * 2 + QPoint(1, 0), logical * 2 + QPoint(0, 1), logical * 2 + QPoint(1, 1)})
+        QCOMPARE(image.pixelColor(device), colour);
     form->unload();
 }
 

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -184,6 +185,8 @@ private Q_SLOTS:
     void clipboardKeepsCrLf();
     void coloursAndFonts();
     void controlLookupFailsLoudly();
+    void graphicalButtonEndsInItsDarkEdge();
+    void tabColumnsListScrollsToItsWidestEntry();
 };
 
 void TestToolkit::collation_data()
@@ -568,6 +571,62 @@ void TestToolkit::controlLookupFailsLoudly()
     QVERIFY(probe.control(ui::button(plainWindow, u"ok")));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::button(otherWindow, u"cmdOK")));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::label(otherWindow, u"lblLast")));
+}
+
+void TestToolkit::graphicalButtonEndsInItsDarkEdge()
+{
+    // The bevel of a graphical button fills it to its last pixel: the last column and the last row are black,
+    // dark grey lies inside them, white along the top and left; no strip of the button's colour lies outside.
+    ui::Button button(u"Li"_s);
+    button.setGraphical(true);
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::Button, QColor(151, 39, 252));
+    button.setPalette(palette);
+    button.resize(33, 33);
+    const QImage image = button.grab().toImage();
+    QCOMPARE(image.size(), QSize(33, 33));
+    for (int i = 0; i < 33; ++i) {
+        QCOMPARE(image.pixelColor(32, i), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(i, 32), QColor(Qt::black));
+    }
+    for (int i = 1; i < 32; ++i) {
+        QCOMPARE(image.pixelColor(31, i), QColor(128, 128, 128));
+        QCOMPARE(image.pixelColor(i, 31), QColor(128, 128, 128));
+    }
+    for (int i = 0; i < 32; ++i) {
+        QCOMPARE(image.pixelColor(0, i), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(i, 0), QColor(Qt::white));
+    }
+    QCOMPARE(image.pixelColor(2, 2), QColor(151, 39, 252));
+}
+
+void TestToolkit::tabColumnsListScrollsToItsWidestEntry()
+{
+    // A list with tab columns scrolls sideways as far as its widest entry reaches, wherever that entry stands.
+    ui::ListBox list;
+    list.setTabColumns(true);
+    list.addItem(u"R\t17\tSelbstentzündlich an der Luft"_s);
+    list.addItem(u"R\t18\tBei Gebrauch Bildung explosionsfähiger/leichtentzündlicher Dampf-Luftgemische möglich"_s);
+    list.addItem(u"R\t19\tKann explosionsfähige Peroxide bilden"_s);
+    list.addItem(u"R\t20\tGesundheitsschädlich beim Einatmen"_s);
+    list.resize(400, 120);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_VERIFY(list.horizontalScrollBar()->isVisible());
+    // Scrolled to the end, the widest entry's last letter stands at the right edge, short of it by no more
+    // than the item's margin: the entry is measured by the tab stops it is drawn with.
+    list.horizontalScrollBar()->setValue(list.horizontalScrollBar()->maximum());
+    const QRect row = list.visualItemRect(list.item(1)) & list.viewport()->rect();
+    const QImage image = list.viewport()->grab(row).toImage();
+    const QRgb background = image.pixel(image.width() - 1, 0);
+    int rightmost = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = rightmost + 1; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background)
+                rightmost = x;
+        }
+    }
+    QCOMPARE_GE(rightmost, image.width() - 10);
 }
 
 QTEST_MAIN(TestToolkit)

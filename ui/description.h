@@ -31,9 +31,10 @@ enum Flag : std::uint32_t {
     TabColumns = 1u << 7, // list box shows tab-separated fields as columns
     DefaultButton = 1u << 8,
     CancelButton = 1u << 9,
-    Graphical = 1u << 10,  // push button shows its background colour
-    Stretch = 1u << 11,    // image stretched to the control's size
-    InsideSolid = 1u << 12 // line drawn inside its width
+    Graphical = 1u << 10,   // push button shows its background colour
+    Stretch = 1u << 11,     // image stretched to the control's size
+    InsideSolid = 1u << 12, // line drawn inside its width
+    NoBorder = 1u << 13     // picture box without its sunken 3D border
 };
 
 // One control of a window description. Positions and sizes are twips relative to the client area, or to
@@ -100,7 +101,8 @@ struct Window
     Colour backColour = noColour;
     Border border = Border::Sizable;
     TitleBox boxes = BothBoxes;
-    bool taskbar = true; // honoured for frameless windows; a dialog's entry is the window manager's choice
+    bool controlBox = true; // a fixed dialog without caption and without control box shows no title bar
+    bool taskbar = true;    // honoured for frameless windows; a dialog's entry is the window manager's choice
     Placement placement = Placement::SystemDefault;
     int left = 0; // twips from the screen's top-left, for Placement::Manual
     int top = 0;

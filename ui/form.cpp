@@ -34,6 +34,9 @@ namespace {
 
 int s_loadedForms = 0;
 bool s_endWhenNoneLoaded = false;
+// The frame of a fixed dialog, as wide as the classic desktop draws it: a two-pixel raised edge and one pixel
+// of button face.
+constexpr int dialogFrameWidth = 3;
 
 // The commands waiting for the input event being handled to end. While any waits, this filters the
 // application's input: a click, key or shortcut in that moment belongs to no window, as the command's modal
@@ -289,8 +292,13 @@ QAction *Form::menuCommand(MenuRef ref) const
 
 void Form::build()
 {
+    // A fixed dialog without caption and without control box has no title bar: no window manager decorates
+    // it, so it draws its raised dialog frame itself.
+    const bool ownFrame =
+        m_description.border == Border::FixedDialog && !m_description.controlBox && m_description.caption.empty();
+    m_frameWidth = ownFrame ? dialogFrameWidth : 0;
     Qt::WindowFlags flags;
-    switch (m_description.border) {
+    switch (ownFrame ? Border::None : m_description.border) {
     case Border::None:
         // A frameless tool window keeps out of the task bar and still takes the keyboard.
         flags = (m_description.taskbar ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint;
@@ -314,7 +322,7 @@ void Form::build()
         setWindowIcon(ui::icon(toQString(m_description.icon)));
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(m_frameWidth, m_frameWidth, m_frameWidth, m_frameWidth);
     layout->setSpacing(0);
     m_client = new Client(this);
     m_client->setObjectName(u"client"_s);
@@ -338,10 +346,11 @@ void Form::build()
     applyTabOrder();
 
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
+    const QSize size(clientSize.width() + 2 * m_frameWidth, clientSize.height() + menuHeight + 2 * m_frameWidth);
     if (m_description.border == Border::Sizable)
-        resize(clientSize.width(), clientSize.height() + menuHeight);
+        resize(size);
     else
-        setFixedSize(clientSize.width(), clientSize.height() + menuHeight);
+        setFixedSize(size);
     if (m_description.keyPreview)
         installEventFilter(this);
 }
@@ -425,7 +434,10 @@ QObject *Form::createControl(const Control &control, QWidget *parent)
         return new Line(control, parent); // owned and painted by the client area
     case Kind::PictureBox: {
         auto *box = new PictureBox(parent);
+        box->setBorder(!(control.flags & NoBorder));
         setColour(box, QPalette::Window, control.backColour);
+        if (!control.picture.empty())
+            box->setPicture(ui::picture(toQString(control.picture)));
         widget = box;
         break;
     }
@@ -460,8 +472,8 @@ QObject *Form::createControl(const Control &control, QWidget *parent)
         widget->setAccessibleName(toQString(control.accessibleName));
     if (auto *label = qobject_cast<Label *>(widget))
         label->setDesign(pixelRect(control), control.flags & AutoSize);
-    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::PictureBox ||
-        control.kind == Kind::Image || control.kind == Kind::Frame)
+    if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::Image ||
+        control.kind == Kind::Frame)
         widget->setFocusPolicy(Qt::NoFocus);
     else
         m_tabOrder.append({control.tabIndex, widget});
@@ -591,6 +603,25 @@ void Form::unload()
             },
             Qt::QueuedConnection);
     }
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (m_frameWidth == 0)
+        return;
+    // The raised edge of a classic dialog frame, in the colours of the graphical buttons' bevel: outside the
+    // button face at the top and left and black at the bottom and right, inside white and dark grey; then
+    // button face up to the client area.
+    const QColor face = palette().color(QPalette::Button);
+    const QColor light(Qt::white);
+    const QColor shadow(128, 128, 128);
+    const QColor dark(Qt::black);
+    QPainter painter(this);
+    drawEdgeRing(painter, rect(), 0, face, dark);
+    drawEdgeRing(painter, rect(), 1, light, shadow);
+    for (int inset = 2; inset < m_frameWidth; ++inset)
+        drawEdgeRing(painter, rect(), inset, face, face);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -188,6 +188,7 @@ protected:
     }
 
 
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -212,6 +213,7 @@ private:
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
     QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
+    int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
 };
 
 } // namespace ui

@@ -3,11 +3,14 @@
 #include "collation.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -78,6 +81,17 @@ void Label::fitCaption()
     setGeometry(left, m_design.top(), width, height);
 }
 
+void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight)
+{
+    // Filled one-pixel strips rather than lines: a pen of one pixel at a density of 2 straddles the pixel
+    // boundary and leaves the outermost device pixels unpainted.
+    const QRect r = rect.adjusted(inset, inset, -inset, -inset);
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+}
+
 Button::Button(const QString &text, QWidget *parent)
     : QPushButton(text, parent)
 {}
@@ -89,25 +103,16 @@ void Button::paintEvent(QPaintEvent *event)
         return;
     }
     QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    // The bevel takes the button's outermost pixels: its last column and row are the dark edge.
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(rect(), face);
     const bool down = isDown();
-    const QColor light(Qt::white);
     const QColor shadow(128, 128, 128);
-    const QColor dark(Qt::black);
     if (down) {
-        painter.setPen(shadow);
-        painter.drawRect(r);
+        drawEdgeRing(painter, rect(), 0, shadow, shadow);
     } else {
-        painter.setPen(light);
-        painter.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-        painter.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-        painter.setPen(dark);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        painter.setPen(shadow);
-        painter.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() - QPoint(1, 1));
-        painter.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() - QPoint(1, 1));
+        drawEdgeRing(painter, rect(), 0, Qt::white, Qt::black);
+        drawEdgeRing(painter, rect(), 1, face, shadow);
     }
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
@@ -188,6 +193,22 @@ PictureBox::PictureBox(QWidget *parent)
     }();
     Q_UNUSED(factoryInstalled);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
+    setBorder(true);
+}
+
+void PictureBox::setBorder(bool border)
+{
+    m_border = border;
+    const int width = border ? 2 : 0;
+    setContentsMargins(width, width, width, width);
+    update();
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
 }
 
 void PictureBox::setPainter(Painter painter)
@@ -198,10 +219,23 @@ void PictureBox::setPainter(Painter painter)
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (!m_painter)
-        return;
     QPainter painter(this);
-    m_painter(painter, rect());
+    if (m_border) {
+        // The classic sunken edge: dark grey over black at the top and left, white over button face at the
+        // bottom and right.
+        drawEdgeRing(painter, rect(), 0, QColor(128, 128, 128), Qt::white);
+        drawEdgeRing(painter, rect(), 1, Qt::black, palette().color(QPalette::Button));
+    }
+    if (m_picture.isNull() && !m_painter)
+        return;
+    const QRect inside = contentsRect();
+    painter.setClipRect(inside);
+    painter.translate(inside.topLeft());
+    const QRect area(QPoint(0, 0), inside.size());
+    if (!m_picture.isNull())
+        painter.drawPixmap(0, 0, m_picture);
+    if (m_painter)
+        m_painter(painter, area);
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -214,7 +248,8 @@ TextBox::TextBox(QWidget *parent)
 
 namespace {
 
-// Shows tab-separated fields in columns at tab stops of eight average character widths.
+// Shows tab-separated fields in columns at tab stops of eight average character widths, and measures an
+// entry by the same stops, so that the list scrolls sideways only where an entry is wider than the list.
 class TabColumnsDelegate : public QStyledItemDelegate
 {
 public:
@@ -231,15 +266,39 @@ public:
         if (style)
             style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
         const QRect textRect = style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
-        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
-        textOption.setWrapMode(QTextOption::NoWrap);
-        textOption.setTabStopDistance(opt.fontMetrics.averageCharWidth() * 8);
+        const QTextOption textOption = columnsOption(opt);
         painter->save();
         painter->setFont(opt.font);
         painter->setPen(
             opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(QRectF(textRect), text, textOption);
         painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        QTextLayout layout(opt.text, opt.font);
+        layout.setTextOption(columnsOption(opt));
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qreal textWidth = line.isValid() ? line.naturalTextWidth() : 0;
+        // The style's margins around an item's text, as it keeps them for any item.
+        const QWidget *widget = opt.widget;
+        const QStyle *style = widget ? widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, &opt, widget) + 1;
+        return QSize(qCeil(textWidth) + 2 * margin, QStyledItemDelegate::sizeHint(option, index).height());
+    }
+
+private:
+    static QTextOption columnsOption(const QStyleOptionViewItem &opt)
+    {
+        QTextOption textOption(Qt::AlignLeft | Qt::AlignVCenter);
+        textOption.setWrapMode(QTextOption::NoWrap);
+        textOption.setTabStopDistance(opt.fontMetrics.averageCharWidth() * 8);
+        return textOption;
     }
 };
 
@@ -255,8 +314,11 @@ ListBox::ListBox(QWidget *parent)
 
 void ListBox::setTabColumns(bool tabColumns)
 {
-    if (tabColumns)
+    if (tabColumns) {
         setItemDelegate(new TabColumnsDelegate(this));
+        // The list is as wide as its widest entry, wherever that stands.
+        setUniformItemSizes(false);
+    }
 }
 
 void ListBox::addItem(const QString &text)

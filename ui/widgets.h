@@ -41,6 +41,10 @@ private:
     QPointer<const Label> m_caption;
 };
 
+// One ring of a classic 3D edge along the inside of `rect`, `inset` pixels in: the top and left side in one
+// colour, the bottom and right side in the other, each line one pixel wide at any screen density.
+void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight);
+
 // A push button; a graphical one shows its background colour flat, in a classic raised bevel.
 class Button : public QPushButton
 {
@@ -90,20 +94,27 @@ private:
     bool m_pressed = false;
 };
 
-// A picture box that its window paints, on its background colour.
+// A picture box: its picture at the top left, unscaled, and whatever its window paints, on its background colour
+// inside a sunken 3D border (unless it has none). Picture and painter work in the area inside the border. It
+// takes the focus by Tab, not by a click, and shows no focus mark.
 class PictureBox : public QWidget
 {
     Q_OBJECT
 public:
     using Painter = std::function<void(QPainter &, const QRect &)>;
     explicit PictureBox(QWidget *parent = nullptr);
+    void setBorder(bool border);
+    void setPicture(const QPixmap &picture);
+    QPixmap picture() const { return m_picture; }
     void setPainter(Painter painter);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QPixmap m_picture;
     Painter m_painter;
+    bool m_border = true;
 };
 
 // A multi-line text box; Tab moves the focus on instead of typing a tab.
