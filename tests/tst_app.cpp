@@ -26,6 +26,7 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -431,14 +432,16 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
         main = new app::MainWindow;
         main->showModeless();
     });
+    QPointer<app::SplashWindow> watch(splash);
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QWidget *logo = testsupport::control<QWidget>(splash, u"imgLogo");
     const QPoint onLogo = logo->mapTo(splash, QPoint(300, 20));
-    QTest::mousePress(splash->windowHandle(), Qt::LeftButton, {}, onLogo);
+    QWindow *splashWindow = splash->windowHandle();
+    QTest::mousePress(splashWindow, Qt::LeftButton, {}, onLogo);
     QVERIFY(splash->isLoaded());
-    QTest::mouseRelease(splash->windowHandle(), Qt::LeftButton, {}, onLogo);
-    QVERIFY(!splash->isLoaded());
+    QTest::mouseRelease(splashWindow, Qt::LeftButton, {}, onLogo);
+    QVERIFY(!watch || !watch->isLoaded());
     QVERIFY(main);
 
     ModalCloser closer;
