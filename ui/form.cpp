@@ -86,7 +86,7 @@ private:
     void runNext()
     {
         qApp->removeEventFilter(this); // the command's own window takes input
-        const Command command = std::move(m_commands.front());
+        Command command = std::move(m_commands.front());
         m_commands.pop_front();
         m_running = true;
         if (command.window && command.window->isLoaded()) // a closed window's commands lapse
