@@ -614,12 +614,9 @@ void Form::paintEvent(QPaintEvent *event)
     // button face at the top and left and black at the bottom and right, inside white and dark grey; then
     // button face up to the client area.
     const QColor face = palette().color(QPalette::Button);
-    const QColor light(Qt::white);
-    const QColor shadow(128, 128, 128);
-    const QColor dark(Qt::black);
     QPainter painter(this);
-    drawEdgeRing(painter, rect(), 0, face, dark);
-    drawEdgeRing(painter, rect(), 1, light, shadow);
+    drawEdgeRing(painter, rect(), 0, face, bevel::darkShadow);
+    drawEdgeRing(painter, rect(), 1, bevel::highlight, bevel::shadow);
     for (int inset = 2; inset < m_frameWidth; ++inset)
         drawEdgeRing(painter, rect(), inset, face, face);
 }

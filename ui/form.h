@@ -12,6 +12,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,52 +28,29 @@ class Line;
 
 // The class the builder makes for each kind of control.
 template<Kind K>
-struct ControlClass;
-template<>
-struct ControlClass<Kind::PushButton>
+auto *controlClassOf()
 {
-    using type = Button;
-};
-template<>
-struct ControlClass<Kind::Label>
-{
-    using type = Label;
-};
-template<>
-struct ControlClass<Kind::TextBox>
-{
-    using type = TextBox;
-};
-template<>
-struct ControlClass<Kind::ListBox>
-{
-    using type = ListBox;
-};
-template<>
-struct ControlClass<Kind::Line>
-{
-    using type = Line;
-};
-template<>
-struct ControlClass<Kind::PictureBox>
-{
-    using type = PictureBox;
-};
-template<>
-struct ControlClass<Kind::Image>
-{
-    using type = Picture;
-};
-template<>
-struct ControlClass<Kind::Frame>
-{
-    using type = Frame;
-};
-template<>
-struct ControlClass<Kind::Timer>
-{
-    using type = QTimer;
-};
+    if constexpr (K == Kind::PushButton)
+        return static_cast<Button *>(nullptr);
+    else if constexpr (K == Kind::Label)
+        return static_cast<Label *>(nullptr);
+    else if constexpr (K == Kind::TextBox)
+        return static_cast<TextBox *>(nullptr);
+    else if constexpr (K == Kind::ListBox)
+        return static_cast<ListBox *>(nullptr);
+    else if constexpr (K == Kind::Line)
+        return static_cast<Line *>(nullptr);
+    else if constexpr (K == Kind::PictureBox)
+        return static_cast<PictureBox *>(nullptr);
+    else if constexpr (K == Kind::Image)
+        return static_cast<Picture *>(nullptr);
+    else if constexpr (K == Kind::Frame)
+        return static_cast<Frame *>(nullptr);
+    else
+        return static_cast<QTimer *>(nullptr);
+}
+template<Kind K>
+using ControlClass = std::remove_pointer_t<decltype(controlClassOf<K>())>;
 
 // Runs a handler of the user's input. A failing handler ends with a warning in the brisolt.ui logging
 // category; the windows stay as they are and the program goes on.
@@ -146,7 +124,7 @@ public:
     {
         if (ref.position >= m_controls.size() || m_description.controls[ref.position].kind != K)
             throw std::logic_error("a control of another window");
-        return static_cast<typename ControlClass<K>::type *>(m_controls[ref.position]);
+        return static_cast<ControlClass<K> *>(m_controls[ref.position]);
     }
     QAction *menuCommand(MenuRef ref) const;
 

@@ -107,12 +107,11 @@ void Button::paintEvent(QPaintEvent *event)
     const QColor face = palette().color(QPalette::Button);
     painter.fillRect(rect(), face);
     const bool down = isDown();
-    const QColor shadow(128, 128, 128);
     if (down) {
-        drawEdgeRing(painter, rect(), 0, shadow, shadow);
+        drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::shadow);
     } else {
-        drawEdgeRing(painter, rect(), 0, Qt::white, Qt::black);
-        drawEdgeRing(painter, rect(), 1, face, shadow);
+        drawEdgeRing(painter, rect(), 0, bevel::highlight, bevel::darkShadow);
+        drawEdgeRing(painter, rect(), 1, face, bevel::shadow);
     }
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
@@ -126,26 +125,39 @@ void Button::paintEvent(QPaintEvent *event)
     }
 }
 
+bool ClickTracker::press(const QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    m_pressed = true;
+    return true;
+}
+
+bool ClickTracker::release(const QWidget *widget, const QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    const bool click = m_pressed && widget->rect().contains(event->position().toPoint());
+    m_pressed = false;
+    return click;
+}
+
 Picture::Picture(QWidget *parent)
     : QLabel(parent)
 {}
 
 void Picture::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    else
+    if (!m_click.press(event))
         QLabel::mousePressEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QLabel::mouseReleaseEvent(event);
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(this, event))
         Q_EMIT clicked();
+    else if (event->button() != Qt::LeftButton)
+        QLabel::mouseReleaseEvent(event);
 }
 
 Frame::Frame(QWidget *parent)
@@ -156,20 +168,16 @@ Frame::Frame(QWidget *parent)
 
 void Frame::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    else
+    if (!m_click.press(event))
         QFrame::mousePressEvent(event);
 }
 
 void Frame::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QFrame::mouseReleaseEvent(event);
-    const bool click = m_pressed && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    if (click)
+    if (m_click.release(this, event))
         Q_EMIT clicked();
+    else if (event->button() != Qt::LeftButton)
+        QFrame::mouseReleaseEvent(event);
 }
 
 namespace {
@@ -223,8 +231,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_border) {
         // The classic sunken edge: dark grey over black at the top and left, white over button face at the
         // bottom and right.
-        drawEdgeRing(painter, rect(), 0, QColor(128, 128, 128), Qt::white);
-        drawEdgeRing(painter, rect(), 1, Qt::black, palette().color(QPalette::Button));
+        drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::highlight);
+        drawEdgeRing(painter, rect(), 1, bevel::darkShadow, palette().color(QPalette::Button));
     }
     if (m_picture.isNull() && !m_painter)
         return;
@@ -366,15 +374,11 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modif
     if (currentIndex().isValid() || count() == 0)
         return QListWidget::moveCursor(action, modifiers);
     // No current row: the view takes every key to the first row, End and Page Down too.
-    switch (action) {
-    case MoveEnd:
+    if (action == MoveEnd)
         return model()->index(count() - 1, 0);
-    case MovePageDown:
+    if (action == MovePageDown) // a page down from the first row
         selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
-        return QListWidget::moveCursor(action, modifiers);
-    default:
-        return QListWidget::moveCursor(action, modifiers);
-    }
+    return QListWidget::moveCursor(action, modifiers);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const

@@ -41,6 +41,13 @@ private:
     QPointer<const Label> m_caption;
 };
 
+// The colours of the classic 3D edges (buttons, picture boxes, the dialog frame) besides the button face.
+namespace bevel {
+inline const QColor highlight{Qt::white};
+inline const QColor shadow{128, 128, 128};
+inline const QColor darkShadow{Qt::black};
+} // namespace bevel
+
 // One ring of a classic 3D edge along the inside of `rect`, `inset` pixels in: the top and left side in one
 // colour, the bottom and right side in the other, each line one pixel wide at any screen density.
 void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight);
@@ -60,7 +67,20 @@ private:
     bool m_graphical = false;
 };
 
-// A picture or image that reports clicks: a press and a release of the left button inside it.
+// A click of the left button: its press and its release inside the same widget.
+class ClickTracker
+{
+public:
+    // Whether the event was the press of a click; other buttons are the widget's own business.
+    bool press(const QMouseEvent *event);
+    // Whether the event ends a click on `widget`.
+    bool release(const QWidget *widget, const QMouseEvent *event);
+
+private:
+    bool m_pressed = false;
+};
+
+// A picture or image that reports clicks.
 class Picture : public QLabel
 {
     Q_OBJECT
@@ -74,7 +94,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 // A frame that reports clicks on its own area (not on its children), as a picture does.
@@ -91,7 +111,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    ClickTracker m_click;
 };
 
 // A picture box: its picture at the top left, unscaled, and whatever its window paints, on its background colour
