@@ -13,11 +13,11 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -403,14 +403,18 @@ MainWindow::MainWindow(WindowOpeners openers)
     }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);
 
-    on(menuCommand(ui::menuItem(windowDescription, u"mnuend")), &QAction::triggered, &MainWindow::mnuend_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnu_s")), &QAction::triggered, &MainWindow::mnu_s_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnu_r")), &QAction::triggered, &MainWindow::mnu_r_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnuSpannung")), &QAction::triggered, &MainWindow::mnuSpannung_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnueTexte")), &QAction::triggered, &MainWindow::mnueTexte_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnuverbind")), &QAction::triggered, &MainWindow::mnuverbind_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnuhelp")), &QAction::triggered, &MainWindow::mnuhelp_Click);
-    on(menuCommand(ui::menuItem(windowDescription, u"mnuinfo")), &QAction::triggered, &MainWindow::mnuinfo_Click);
+    const std::pair<ui::MenuRef, void (MainWindow::*)()> commands[] = {
+        {ui::menuItem(windowDescription, u"mnuend"), &MainWindow::mnuend_Click},
+        {ui::menuItem(windowDescription, u"mnu_s"), &MainWindow::mnu_s_Click},
+        {ui::menuItem(windowDescription, u"mnu_r"), &MainWindow::mnu_r_Click},
+        {ui::menuItem(windowDescription, u"mnuSpannung"), &MainWindow::mnuSpannung_Click},
+        {ui::menuItem(windowDescription, u"mnueTexte"), &MainWindow::mnueTexte_Click},
+        {ui::menuItem(windowDescription, u"mnuverbind"), &MainWindow::mnuverbind_Click},
+        {ui::menuItem(windowDescription, u"mnuhelp"), &MainWindow::mnuhelp_Click},
+        {ui::menuItem(windowDescription, u"mnuinfo"), &MainWindow::mnuinfo_Click},
+    };
+    for (const auto &[item, handler] : commands)
+        on(menuCommand(item), &QAction::triggered, handler);
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
