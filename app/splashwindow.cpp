@@ -146,9 +146,6 @@ void SplashWindow::keyPreview(QChar)
 
 void SplashWindow::handOverOnClick()
 {
-    // A double click hands over once; its second click does nothing in the periodic table beneath.
-    if (!m_handedOver)
-        ui::dropRestOfDoubleClick();
     handOver();
 }
 

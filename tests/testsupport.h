@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 #include <string_view>
@@ -66,6 +67,29 @@ inline QString applicationTitle()
 {
     return QStringLiteral("Brisolt-Chemie ") + QString::number(ui::appinfo::versionMajor) + u'.' +
            QString::number(ui::appinfo::versionMinor);
+}
+
+// A click of the left button on `window` at `pos` whose press is stamped `at` milliseconds on the events' clock
+// (the clock a window system stamps its input with) and whose release follows 60 ms later, so that what counts
+// as a double click does not depend on how fast the machine runs the test.
+inline void clickAt(QWindow *window, QPoint pos, int at)
+{
+    QTest::lastMouseTimestamp = at - 1; // each event advances the clock by one
+    QTest::mousePress(window, Qt::LeftButton, {}, pos, 1);
+    QTest::lastMouseTimestamp = at + 59;
+    QTest::mouseRelease(window, Qt::LeftButton, {}, pos, 1);
+}
+
+// A point of the clock after every event the test has sent so far.
+inline int nextMouseTime()
+{
+    return QTest::lastMouseTimestamp + 10'000;
+}
+
+// The centre of a control, in its window's coordinates.
+inline QPoint centreInWindow(const QWidget *control)
+{
+    return control->mapTo(control->window(), control->rect().center());
 }
 
 inline const QString otherOwnersText = QStringLiteral("Text eines anderen Programms");

@@ -150,7 +150,6 @@ QString overlappingLabels(const ui::Form *window, const QString &state)
     return {};
 }
 
-
 // Where an element stands in the periodic table, worked out from its atomic number alone: the period, and the
 // column of the 18-column table, or of the lanthanide or actinide row (1 to 15) below it.
 struct TablePlace
@@ -299,6 +298,11 @@ private Q_SLOTS:
     void menuBarTakesTheNextClickAfterACommand_data();
     void menuBarTakesTheNextClickAfterACommand();
     void endCommandUnloadsTheMainWindow();
+    void inputWaitsForItsCommand_data();
+    void inputWaitsForItsCommand();
+    void restOfADoubleClickIsDropped_data();
+    void restOfADoubleClickIsDropped();
+    void commandOfTheModalWindowRuns();
     void screenReaderNames_data();
     void screenReaderNames();
     void arrowKeysWalkTheTable_data();
@@ -426,7 +430,8 @@ void TestApp::splashIgnoresClicksOnPictureOrLabels()
 void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
 {
     // The press alone does not hand over; the click does. The second click of a double click lands on the
-    // periodic table beneath and does nothing there; a later click on an element opens its data sheet.
+    // periodic table beneath and does nothing there, however long the hand-over took; a click on an element
+    // after the double-click interval opens its data sheet.
     QPointer<app::MainWindow> main;
     auto *splash = new app::SplashWindow([&] {
         main = new app::MainWindow;
@@ -434,24 +439,25 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
     });
     QPointer<app::SplashWindow> watch(splash);
     splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QWidget *logo = testsupport::control<QWidget>(splash, u"imgLogo");
     const QPoint onLogo = logo->mapTo(splash, QPoint(300, 20));
-    QWindow *splashWindow = splash->windowHandle();
-    QTest::mousePress(splashWindow, Qt::LeftButton, {}, onLogo);
+    const int start = testsupport::nextMouseTime();
+    QTest::lastMouseTimestamp = start - 1;
+    QTest::mousePress(splash->windowHandle(), Qt::LeftButton, {}, onLogo, 1);
     QVERIFY(splash->isLoaded());
-    QTest::mouseRelease(splashWindow, Qt::LeftButton, {}, onLogo);
+    QTest::mouseRelease(splash->windowHandle(), Qt::LeftButton, {}, onLogo, 1);
     QVERIFY(!watch || !watch->isLoaded());
     QVERIFY(main);
 
     ModalCloser closer;
-    QWidget *iron = testsupport::control<QWidget>(main, u"fe");
-    const QPoint onIron = iron->mapTo(main, iron->rect().center());
-    QTest::mousePress(main->windowHandle(), Qt::LeftButton, {}, onIron);
-    QTest::mouseRelease(main->windowHandle(), Qt::LeftButton, {}, onIron);
-    QTest::qWait(QApplication::doubleClickInterval() + 100);
+    const QPoint onIron = testsupport::centreInWindow(testsupport::control<QWidget>(main, u"fe"));
+    testsupport::clickAt(main->windowHandle(), onIron, start + 150);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QCoreApplication::processEvents();
     QCOMPARE(closer.titles, QStringList());
-    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, onIron, QApplication::doubleClickInterval() + 1);
+    testsupport::clickAt(main->windowHandle(), onIron, start + QApplication::doubleClickInterval() + 1);
     QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Eisen"_s});
     main->unload();
 }
@@ -547,7 +553,8 @@ void TestApp::everyElementButtonStandsInItsPlace()
     QList<QPushButton *> buttons;
     for (QAbstractButton *button : window->elementButtons()->buttons())
         buttons << qobject_cast<QPushButton *>(button);
-    buttons << testsupport::control<QPushButton>(window, u"Command1", 67) << testsupport::control<QPushButton>(window, u"Command1", 102);
+    buttons << testsupport::control<QPushButton>(window, u"Command1", 67)
+            << testsupport::control<QPushButton>(window, u"Command1", 102);
     const QRect client = window->client()->rect();
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         QVERIFY2(client.contains(buttons[i]->geometry()), qPrintable(buttons[i]->objectName()));
@@ -637,9 +644,10 @@ void TestApp::tabStopsOfTheTable()
     QList<int> stops(111);
     std::iota(stops.begin(), stops.end(), 0);
     QCOMPARE(tableIndexes, stops);
-    QCOMPARE(order.mid(111),
-             (QList<QWidget *>{testsupport::control<QWidget>(window, u"Command2"), testsupport::control<QWidget>(window, u"Command3"),
-                               testsupport::control<QWidget>(window, u"Command4"), testsupport::control<QWidget>(window, u"Command5")}));
+    QCOMPARE(order.mid(111), (QList<QWidget *>{testsupport::control<QWidget>(window, u"Command2"),
+                                               testsupport::control<QWidget>(window, u"Command3"),
+                                               testsupport::control<QWidget>(window, u"Command4"),
+                                               testsupport::control<QWidget>(window, u"Command5")}));
 }
 
 void TestApp::tellingButtons_data()
@@ -864,6 +872,158 @@ void TestApp::menuBarTakesTheNextClickAfterACommand()
     QCOMPARE(QApplication::activePopupWidget()->objectName(), u"mnuHilfeMenu"_s);
     QApplication::activePopupWidget()->close();
     window->unload();
+}
+
+// Records the keys that reach the controls with the focus of windows other than the periodic table, and every
+// menu that opens.
+class InputSpy : public QObject
+{
+public:
+    QStringList seen; // "window: key"
+    InputSpy() { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::KeyPress && widget && widget == widget->window()->focusWidget() &&
+            !qobject_cast<app::MainWindow *>(widget->window()))
+            seen << widget->window()->objectName() + u": "_s +
+                        QKeySequence(static_cast<QKeyEvent *>(event)->key()).toString();
+        if (event->type() == QEvent::Show && qobject_cast<QMenu *>(watched))
+            seen << u"menu "_s + watched->objectName();
+        return false;
+    }
+};
+
+void TestApp::inputWaitsForItsCommand_data()
+{
+    // Input that arrives before the command of the input ahead of it has run, all delivered without the event
+    // loop running in between.
+    QTest::addColumn<std::function<void(app::MainWindow *)>>("input");
+    QTest::addColumn<QStringList>("seen"); // keys that reach another window, menus that open
+    QTest::newRow("two clicks on an element") << std::function([](app::MainWindow *main) {
+        QWidget *iron = testsupport::control<QWidget>(main, u"fe");
+        QTest::mouseClick(iron, Qt::LeftButton);
+        QTest::mouseClick(iron, Qt::LeftButton);
+    }) << QStringList();
+    QTest::newRow("Return twice on an element") << std::function([](app::MainWindow *main) {
+        QWidget *iron = testsupport::control<QWidget>(main, u"fe");
+        iron->setFocus();
+        QTest::keyClick(iron, Qt::Key_Return);
+        QTest::keyClick(iron, Qt::Key_Return);
+    }) << QStringList{u"Ele: Return"_s};
+    QTest::newRow("an element, then the menu bar") << std::function([](app::MainWindow *main) {
+        QTest::mouseClick(testsupport::control<QWidget>(main, u"fe"), Qt::LeftButton);
+        QAction *file = testsupport::menuCommand(main, u"mnuDatei");
+        QTest::mouseClick(main->menuBar(), Qt::LeftButton, {}, main->menuBar()->actionGeometry(file).center());
+    }) << QStringList();
+}
+
+void TestApp::inputWaitsForItsCommand()
+{
+    // The element's data sheet opens once; a second click, or a click on the menu bar, in that moment would land
+    // on the table that the sheet is about to block, and does nothing; a key typed then goes to the sheet.
+    QFETCH(std::function<void(app::MainWindow *)>, input);
+    QFETCH(QStringList, seen);
+    auto *main = mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    InputSpy spy;
+    ModalCloser closer;
+    input(main);
+    QTRY_VERIFY(!closer.titles.isEmpty());
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::processEvents(); // a second command would run now
+    QCOMPARE(closer.titles, QStringList{u"Element Info: Eisen"_s});
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QCOMPARE(spy.seen, seen);
+    // The menu bar was left whole: the next click on it opens its menu.
+    QAction *help = testsupport::menuCommand(main, u"mnuHilfe");
+    QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {},
+                      main->menuBar()->mapTo(main, main->menuBar()->actionGeometry(help).center()));
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), u"mnuHilfeMenu"_s);
+    QApplication::activePopupWidget()->close();
+}
+
+void TestApp::restOfADoubleClickIsDropped_data()
+{
+    QTest::addColumn<QString>("firstClick");
+    QTest::newRow("opens a data sheet") << u"opens"_s;
+    QTest::newRow("closes the glossary") << u"closes"_s;
+}
+
+void TestApp::restOfADoubleClickIsDropped()
+{
+    // A click that opened or closed a window: the second click of a double click lands on whatever now lies
+    // under the pointer and does nothing there, however long the window took; a click after the double-click
+    // interval works. Only the events' timestamps decide.
+    QFETCH(QString, firstClick);
+    auto *main = mainWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const int start = testsupport::nextMouseTime();
+    const int interval = QApplication::doubleClickInterval();
+    QStringList seen; // what the clicks on the window beneath did
+    if (firstClick == u"opens") {
+        // The sheet's OK button lies under the second click.
+        bool stayedAfterSecondClick = false;
+        QTimer script;
+        connect(&script, &QTimer::timeout, this, [&] {
+            QPointer<ui::Form> sheet = qobject_cast<ui::Form *>(QApplication::activeModalWidget());
+            if (!sheet)
+                return;
+            script.stop();
+            QWindow *window = sheet->windowHandle();
+            const QPoint onOK = testsupport::centreInWindow(testsupport::control<QWidget>(sheet, u"Command1"));
+            testsupport::clickAt(window, onOK, start + 120);
+            stayedAfterSecondClick = sheet && sheet->isLoaded();
+            if (stayedAfterSecondClick)
+                testsupport::clickAt(window, onOK, start + interval + 1);
+            else if (sheet)
+                sheet->unload();
+            if (!sheet || !sheet->isLoaded())
+                seen << u"closed"_s;
+        });
+        script.start(5);
+        testsupport::clickAt(main->windowHandle(),
+                             testsupport::centreInWindow(testsupport::control<QWidget>(main, u"fe")), start);
+        QTRY_COMPARE(seen, QStringList{u"closed"_s});
+        QVERIFY(stayedAfterSecondClick);
+    } else {
+        // The element button Cerium lies under the second click.
+        auto *glossary = new reference::GlossaryWindow;
+        glossary->open();
+        QVERIFY(QTest::qWaitForWindowActive(glossary));
+        QPointer<ui::Form> watch(glossary);
+        testsupport::clickAt(glossary->windowHandle(),
+                             testsupport::centreInWindow(testsupport::control<QWidget>(glossary, u"cmd_exit")), start);
+        QVERIFY(!watch || !watch->isLoaded());
+        ModalCloser closer;
+        const QPoint onCerium = testsupport::centreInWindow(testsupport::control<QWidget>(main, u"ce"));
+        testsupport::clickAt(main->windowHandle(), onCerium, start + 120);
+        QCoreApplication::processEvents();
+        QCOMPARE(closer.titles, QStringList());
+        testsupport::clickAt(main->windowHandle(), onCerium, start + interval + 1);
+        QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Cerium"_s});
+    }
+}
+
+void TestApp::commandOfTheModalWindowRuns()
+{
+    // A command asked for inside the modal window of a running command runs after its own input, while that
+    // window is open, and the outer command returns after it.
+    auto *main = mainWindow();
+    QStringList steps;
+    main->runAfterInput([&] {
+        auto *glossary = new reference::GlossaryWindow;
+        glossary->runAfterInput([&steps, glossary] {
+            steps << (glossary->isLoaded() ? u"inner, window open"_s : u"inner, window closed"_s);
+            glossary->unload();
+        });
+        glossary->showModal();
+        steps << u"outer returned"_s;
+    });
+    QTRY_COMPARE(steps, (QStringList{u"inner, window open"_s, u"outer returned"_s}));
 }
 
 void TestApp::endCommandUnloadsTheMainWindow()

@@ -1,6 +1,7 @@
 #include "clipboard.h"
 
 #include "appinfo.h"
+#include "inputpolicy.h"
 #include "text.h"
 
 #include <QClipboard>
@@ -27,10 +28,12 @@ void showMessage(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, toQString(appinfo::title), text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
+    InputPolicy &input = InputPolicy::instance();
+    input.windowsChanged();
     box.exec();
+    input.windowsChanged();
     // Its window takes the keyboard back, also where no window manager hands it over.
-    if (owner && owner->isVisible())
-        owner->activateWindow();
+    input.handBack(owner);
 }
 
 } // namespace ui

@@ -3,6 +3,7 @@
 #include "appearance.h"
 #include "colours.h"
 #include "fonts.h"
+#include "inputpolicy.h"
 #include "text.h"
 #include "twips.h"
 #include "widgets.h"
@@ -18,11 +19,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <QWindow>
 
 #include <algorithm>
-#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -37,115 +36,6 @@ bool s_endWhenNoneLoaded = false;
 // The frame of a fixed dialog, as wide as the classic desktop draws it: a two-pixel raised edge and one pixel
 // of button face.
 constexpr int dialogFrameWidth = 3;
-
-// The commands waiting for the input event being handled to end. While any waits, this filters the
-// application's input: a click, key or shortcut in that moment belongs to no window, as the command's modal
-// window is about to block the others.
-class PendingCommands : public QObject
-{
-public:
-    static PendingCommands &instance()
-    {
-        static PendingCommands *pending = new PendingCommands(qApp);
-        return *pending;
-    }
-
-    void add(const Form *window, std::function<void()> command)
-    {
-        m_commands.push_back({window, std::move(command)});
-        if (!m_running && m_commands.size() == 1)
-            waitForInputToEnd();
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    using QObject::QObject;
-
-    void waitForInputToEnd()
-    {
-        qApp->installEventFilter(this);
-        QMetaObject::invokeMethod(this, &PendingCommands::runNext, Qt::QueuedConnection);
-    }
-
-    // A command that opens a modal window returns once the window is unloaded; one queued after it runs then.
-    void runNext()
-    {
-        qApp->removeEventFilter(this); // the command's own window takes input
-        Command command = std::move(m_commands.front());
-        m_commands.pop_front();
-        m_running = true;
-        if (command.window && command.window->isLoaded()) // a closed window's commands lapse
-            runHandler(command.run);
-        m_running = false;
-        if (!m_commands.empty())
-            waitForInputToEnd();
-    }
-
-    struct Command
-    {
-        QPointer<const Form> window;
-        std::function<void()> run;
-    };
-    std::deque<Command> m_commands;
-    bool m_running = false;
-};
-
-// Drops the second click of a double click for the double-click interval.
-class DoubleClickRest : public QObject
-{
-public:
-    DoubleClickRest()
-        : QObject(qApp)
-    {
-        qApp->installEventFilter(this);
-        QTimer::singleShot(QApplication::doubleClickInterval(), this, &DoubleClickRest::end);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (m_ended)
-            return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            m_pressDropped = true;
-            return true;
-        case QEvent::MouseButtonRelease:
-            if (!m_pressDropped)
-                return false;
-            end(); // the double click is over
-            return true;
-        default:
-            return false;
-        }
-    }
-
-private:
-    void end()
-    {
-        m_ended = true;
-        deleteLater();
-    }
-
-    bool m_pressDropped = false;
-    bool m_ended = false;
-};
 
 // The window a window opened now belongs to: the modal window in front, else the active one.
 QWidget *currentOwner()
@@ -225,11 +115,6 @@ protected:
 
 } // namespace
 
-void dropRestOfDoubleClick()
-{
-    new DoubleClickRest;
-}
-
 QString controlName(std::u16string_view name, int index)
 {
     QString result = toQString(name);
@@ -259,6 +144,7 @@ Form::Form(const Window &description)
 {
     setObjectName(toQString(description.name));
     setAttribute(Qt::WA_DeleteOnClose, false);
+    InputPolicy::instance(); // watches the input from the first window on
     build();
 }
 
@@ -275,7 +161,7 @@ int Form::loadedCount()
 
 void Form::runAfterInput(std::function<void()> command) const
 {
-    PendingCommands::instance().add(this, std::move(command));
+    InputPolicy::instance().runAfterInput(this, std::move(command));
 }
 
 void Form::setEndProgramWhenNoWindowLoaded(bool end)
@@ -493,27 +379,40 @@ void Form::applyTabOrder()
 void Form::place(QWidget *owner)
 {
     QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
     switch (m_description.placement) {
     case Placement::CenterOwner:
         if (owner) {
-            move(owner->geometry().center() - rect().center());
+            move(onScreen(owner->geometry().center() - rect().center(), available));
             break;
         }
         [[fallthrough]];
     case Placement::CenterScreen:
-        if (screen)
-            move(screen->availableGeometry().center() - rect().center());
+        move(onScreen(available.center() - rect().center(), available));
         break;
     case Placement::Manual:
         // The description places the client area, not the frame around it.
-        if (screen)
-            setGeometry(QRect(screen->geometry().topLeft() +
-                                  QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
-                              size()));
+        setGeometry(QRect(onScreen(screen->geometry().topLeft() +
+                                       QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
+                                   available),
+                          size()));
         break;
     case Placement::SystemDefault:
         break;
     }
+}
+
+// Where a window larger than the screen's free area would start off its edge (a 1024 x 768 beamer at 150 %), its
+// top left corner, and with it the title bar, stays on the screen; a window that fits keeps its place.
+QPoint Form::onScreen(QPoint topLeft, const QRect &available) const
+{
+    if (width() > available.width())
+        topLeft.setX(available.left());
+    if (height() > available.height())
+        topLeft.setY(available.top());
+    return topLeft;
 }
 
 void Form::loadAndDisplay(Qt::WindowModality modality)
@@ -552,6 +451,8 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     activateWindow();
     if (!m_tabOrder.isEmpty())
         m_tabOrder.first().second->setFocus(Qt::OtherFocusReason);
+    InputPolicy::instance().windowsChanged();
+    InputPolicy::instance().windowShown(this);
 }
 
 void Form::showModeless()
@@ -587,9 +488,9 @@ void Form::unload()
     for (QTimer *timer : std::as_const(m_timers))
         timer->stop();
     hide();
+    InputPolicy::instance().windowsChanged();
     // The window that was active before takes the keyboard back, also where no window manager hands it over.
-    if (m_previousActive && m_previousActive->isVisible())
-        m_previousActive->activateWindow();
+    InputPolicy::instance().handBack(m_previousActive);
     Q_EMIT unloaded();
     deleteLater();
     if (s_endWhenNoneLoaded) {
@@ -619,6 +520,17 @@ void Form::paintEvent(QPaintEvent *event)
     drawEdgeRing(painter, rect(), 1, bevel::highlight, bevel::shadow);
     for (int inset = 2; inset < m_frameWidth; ++inset)
         drawEdgeRing(painter, rect(), inset, face, face);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A window without a maximise box is not maximised: where a window manager does so all the same (openbox
+    // and KWin on request, Qt's own title bar on Wayland), it returns to its size.
+    const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & grown) && !(m_description.boxes & MaximizeBox))
+        QMetaObject::invokeMethod(
+            this, [this, grown] { setWindowState(windowState() & ~grown); }, Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -66,10 +66,6 @@ void runHandler(Handler &&handler)
     }
 }
 
-// After a click that took its window away: the rest of a double click (the second press, its double-click
-// event and its release), which would land on whatever lay beneath, is dropped.
-void dropRestOfDoubleClick();
-
 // The name a control carries as objectName: "Label1" for a single control, "Label1(3)" for member 3 of a
 // control array.
 QString controlName(std::u16string_view name, int index = -1);
@@ -137,10 +133,8 @@ public:
     }
 
     // Runs `command` once the input event being handled has been delivered in full, so that a menu or button
-    // finishes its click before the command opens a modal window. Commands run once each, in order (one
-    // queued behind a modal window's command runs once that window is unloaded), and not at all once this
-    // window is unloaded. Until a command starts, clicks, keys and shortcuts are dropped: they would land on
-    // windows that the command's modal window is about to block.
+    // finishes its click before the command opens a modal window; see InputPolicy for what happens to the
+    // input in between.
     void runAfterInput(std::function<void()> command) const;
 
     static int loadedCount();
@@ -165,8 +159,8 @@ protected:
         });
     }
 
-
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -178,6 +172,7 @@ private:
     void applyTabOrder();
     void loadAndDisplay(Qt::WindowModality modality);
     void place(QWidget *owner);
+    QPoint onScreen(QPoint topLeft, const QRect &available) const;
 
     const Window &m_description;
     QWidget *m_client = nullptr;
@@ -185,8 +180,8 @@ private:
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     using TabStop = std::pair<int, QWidget *>; // tab index and control
-    std::vector<QObject *> m_controls; // in description order
-    std::vector<QAction *> m_menuCommands; // in description order
+    std::vector<QObject *> m_controls;         // in description order
+    std::vector<QAction *> m_menuCommands;     // in description order
     QList<TabStop> m_tabOrder;
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
     QPointer<QWidget> m_previousActive;
