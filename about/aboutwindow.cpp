@@ -46,12 +46,7 @@ constexpr std::array controls{
                 .text = u"Copyright © 2026 Brisolt-Software, Freeware (GNU GPL 3)",
                 .foreColour = 0x00000000,
                 .flags = ui::AutoSize},
-    ui::Control{.name = u"lblTitle",
-                .left = 1050,
-                .top = 240,
-                .width = 3885,
-                .height = 480,
-                .foreColour = 0x00000000},
+    ui::Control{.name = u"lblTitle", .left = 1050, .top = 240, .width = 3885, .height = 480, .foreColour = 0x00000000},
     ui::Control{.name = u"lblVersion", .left = 1050, .top = 780, .width = 3885, .height = 225},
     ui::Control{.name = u"Label1",
                 .left = 1080,
@@ -94,22 +89,15 @@ constexpr auto lblTitle = ui::label(windowDescription, u"lblTitle");
 AboutWindow::AboutWindow()
     : ui::Form(windowDescription)
 {
-    on(control(cmdOK), &QPushButton::clicked, &AboutWindow::cmdOK_Click);
+    closesWindow(control(cmdOK));
 }
 
 void AboutWindow::load()
 {
     const QString title = ui::toQString(ui::appinfo::title);
     setWindowTitle(title);
-    control(lblVersion)
-        ->setCaption(
-            ui::versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
+    control(lblVersion)->setCaption(ui::programVersionText());
     control(lblTitle)->setCaption(title);
-}
-
-void AboutWindow::cmdOK_Click()
-{
-    unload();
 }
 
 } // namespace about

@@ -14,8 +14,6 @@ public:
 protected:
     void load() override;
 
-private:
-    void cmdOK_Click();
 };
 
 } // namespace about

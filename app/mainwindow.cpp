@@ -365,12 +365,14 @@ constexpr ui::Window windowDescription{
 static_assert(ui::wellFormed(windowDescription));
 
 // The element buttons in atomic order.
-constexpr auto elementButtonRefs = []() consteval {
+constexpr auto elementButtonRefs = []() consteval
+{
     std::array<ui::ControlRef<ui::Kind::PushButton>, buttonTable.size()> refs{};
     for (size_t i = 0; i < buttonTable.size(); ++i)
         refs[i] = ui::button(windowDescription, buttonTable[i].name);
     return refs;
-}();
+}
+();
 
 } // namespace
 
@@ -403,18 +405,21 @@ MainWindow::MainWindow(WindowOpeners openers)
     }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);
 
-    const std::pair<ui::MenuRef, void (MainWindow::*)()> commands[] = {
-        {ui::menuItem(windowDescription, u"mnuend"), &MainWindow::mnuend_Click},
-        {ui::menuItem(windowDescription, u"mnu_s"), &MainWindow::mnu_s_Click},
-        {ui::menuItem(windowDescription, u"mnu_r"), &MainWindow::mnu_r_Click},
-        {ui::menuItem(windowDescription, u"mnuSpannung"), &MainWindow::mnuSpannung_Click},
-        {ui::menuItem(windowDescription, u"mnueTexte"), &MainWindow::mnueTexte_Click},
-        {ui::menuItem(windowDescription, u"mnuverbind"), &MainWindow::mnuverbind_Click},
-        {ui::menuItem(windowDescription, u"mnuhelp"), &MainWindow::mnuhelp_Click},
-        {ui::menuItem(windowDescription, u"mnuinfo"), &MainWindow::mnuinfo_Click},
+    on(menuCommand(ui::menuItem(windowDescription, u"mnuend")), &QAction::triggered, &MainWindow::mnuend_Click);
+    // Every other menu command opens a window.
+    const std::pair<ui::MenuRef, WindowOpener WindowOpeners::*> openingCommands[] = {
+        {ui::menuItem(windowDescription, u"mnu_s"), &WindowOpeners::safetyPhrases},
+        {ui::menuItem(windowDescription, u"mnu_r"), &WindowOpeners::hazardPhrases},
+        {ui::menuItem(windowDescription, u"mnuSpannung"), &WindowOpeners::electrochemicalSeries},
+        {ui::menuItem(windowDescription, u"mnueTexte"), &WindowOpeners::glossary},
+        {ui::menuItem(windowDescription, u"mnuverbind"), &WindowOpeners::compounds},
+        {ui::menuItem(windowDescription, u"mnuhelp"), &WindowOpeners::help},
+        {ui::menuItem(windowDescription, u"mnuinfo"), &WindowOpeners::about},
     };
-    for (const auto &[item, handler] : commands)
-        on(menuCommand(item), &QAction::triggered, handler);
+    for (const auto &[item, opener] : openingCommands) {
+        connect(menuCommand(item), &QAction::triggered, this,
+                [this, opener] { ui::runHandler([&] { openWindow(m_openers.*opener); }); });
+    }
 }
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -491,47 +496,12 @@ void MainWindow::mnuend_Click()
     unload();
 }
 
-void MainWindow::runCommand(const WindowOpener &opener)
+void MainWindow::openWindow(const WindowOpener &opener)
 {
     // The menu bar finishes its click (and closes its menus) before the modal window's wait starts; a wait
     // started inside the menu's own mouse handling leaves the bar half done, and it swallows the next click.
     if (opener)
         runAfterInput(opener);
-}
-
-void MainWindow::mnu_s_Click()
-{
-    runCommand(m_openers.safetyPhrases);
-}
-
-void MainWindow::mnu_r_Click()
-{
-    runCommand(m_openers.hazardPhrases);
-}
-
-void MainWindow::mnuSpannung_Click()
-{
-    runCommand(m_openers.electrochemicalSeries);
-}
-
-void MainWindow::mnueTexte_Click()
-{
-    runCommand(m_openers.glossary);
-}
-
-void MainWindow::mnuverbind_Click()
-{
-    runCommand(m_openers.compounds);
-}
-
-void MainWindow::mnuhelp_Click()
-{
-    runCommand(m_openers.help);
-}
-
-void MainWindow::mnuinfo_Click()
-{
-    runCommand(m_openers.about);
 }
 
 } // namespace app

@@ -44,15 +44,8 @@ private:
     QAbstractButton *neighbour(QAbstractButton *from, Qt::Key key) const;
 
     void showElement(int atomicNumber);
-    void runCommand(const WindowOpener &opener);
     void mnuend_Click();
-    void mnu_s_Click();
-    void mnu_r_Click();
-    void mnuSpannung_Click();
-    void mnueTexte_Click();
-    void mnuverbind_Click();
-    void mnuhelp_Click();
-    void mnuinfo_Click();
+    void openWindow(const WindowOpener &opener);
 
     WindowOpeners m_openers;
     QButtonGroup *m_elementButtons = nullptr;

@@ -133,9 +133,7 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
 
 void SplashWindow::load()
 {
-    control(lblVersion)
-        ->setCaption(
-            ui::versionText(ui::appinfo::versionMajor, ui::appinfo::versionMinor, ui::appinfo::versionRevision));
+    control(lblVersion)->setCaption(ui::programVersionText());
     elements::fillElementCatalogue();
 }
 

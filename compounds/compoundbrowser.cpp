@@ -193,7 +193,7 @@ CompoundBrowser::CompoundBrowser()
         control(field.value)->belongsTo(control(field.caption));
     on(control(names), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
     on(control(formulas), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
-    on(control(cmdLeave), &QPushButton::clicked, &CompoundBrowser::cancel_button_Click);
+    closesWindow(control(cmdLeave));
     on(control(cmdCopy), &QPushButton::clicked, &CompoundBrowser::Command1_Click);
 }
 
@@ -262,11 +262,6 @@ QString CompoundBrowser::buildCopyText() const
     for (const Field &field : fields)
         copy += control(field.caption)->caption() + control(field.value)->caption() + u"\r\n"_s;
     return copy + u"\r\n\r\n"_s + control(descriptionText)->text();
-}
-
-void CompoundBrowser::cancel_button_Click()
-{
-    unload();
 }
 
 void CompoundBrowser::Command1_Click()

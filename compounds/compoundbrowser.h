@@ -30,7 +30,6 @@ private:
     void lb_name_Click();
     void lb_verb_Click();
     void pickCompound(ui::ListBox *picked, ui::ListBox *other, std::u16string_view CompoundRecord::*key);
-    void cancel_button_Click();
     void Command1_Click();
 
     CompoundTable m_compoundTable;

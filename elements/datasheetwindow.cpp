@@ -153,7 +153,7 @@ DataSheetWindow::DataSheetWindow()
     for (const auto &[caption, value] : captionedValues)
         control(value)->belongsTo(control(caption));
     on(control(cmdCopy), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
-    on(control(cmdOK), &QPushButton::clicked, &DataSheetWindow::Command1_Click);
+    closesWindow(control(cmdOK));
 }
 
 void DataSheetWindow::load()
@@ -200,11 +200,6 @@ void DataSheetWindow::cmd_druck_Click()
     if (ui::putOnClipboard(copyText()))
         ui::showMessage(this, u"Die Daten zum Element wurden in die Zwischenablage kopiert und stehen nun in anderen "
                         u"Anwendungen zur Verfügung."_s);
-}
-
-void DataSheetWindow::Command1_Click()
-{
-    unload();
 }
 
 } // namespace elements

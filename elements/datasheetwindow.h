@@ -19,7 +19,6 @@ protected:
 
 private:
     void cmd_druck_Click();
-    void Command1_Click();
 };
 
 } // namespace elements

@@ -97,7 +97,7 @@ GlossaryWindow::GlossaryWindow()
 {
     on(control(terms), &ui::ListBox::picked, &GlossaryWindow::lb_wort_Click);
     on(control(cmdCopy), &QPushButton::clicked, &GlossaryWindow::copy_Click);
-    on(control(cmdLeave), &QPushButton::clicked, &GlossaryWindow::cmd_exit_Click);
+    closesWindow(control(cmdLeave));
 }
 
 void GlossaryWindow::load()
@@ -126,11 +126,6 @@ void GlossaryWindow::lb_wort_Click()
 void GlossaryWindow::copy_Click()
 {
     ui::putOnClipboard(control(text)->text());
-}
-
-void GlossaryWindow::cmd_exit_Click()
-{
-    unload();
 }
 
 } // namespace reference

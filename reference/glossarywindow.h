@@ -26,7 +26,6 @@ protected:
 private:
     void lb_wort_Click();
     void copy_Click();
-    void cmd_exit_Click();
 
     // Slots 1 to 100 at indexes 0 to 99.
     std::array<GlossaryRecord, glossarySlots> m_glossaryTable{};

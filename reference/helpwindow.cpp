@@ -61,7 +61,7 @@ HelpWindow::HelpWindow()
     : ui::Form(windowDescription)
 {
     on(control(topics), &ui::ListBox::picked, &HelpWindow::List1_Click);
-    on(control(cmdClose), &QPushButton::clicked, &HelpWindow::Command1_Click);
+    closesWindow(control(cmdClose));
 }
 
 void HelpWindow::load()
@@ -135,11 +135,6 @@ void HelpWindow::List1_Click()
         if (list->selectedText() == topic.title)
             control(text)->setText(topic.part1 + topic.part2);
     }
-}
-
-void HelpWindow::Command1_Click()
-{
-    unload();
 }
 
 } // namespace reference

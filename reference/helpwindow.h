@@ -30,7 +30,6 @@ protected:
 
 private:
     void List1_Click();
-    void Command1_Click();
 
     // Slots 1 to 30 at indexes 0 to 29; the load fills 1 to 7.
     std::array<HelpTopicRecord, helpSlots> m_helpTable;

@@ -81,12 +81,7 @@ static_assert(cmdLeave.position == ui::button(safetyWindow, u"leave").position);
 PhraseWindow::PhraseWindow(PhraseList list)
     : ui::Form(list == PhraseList::Hazard ? hazardWindow : safetyWindow)
 {
-    on(control(cmdLeave), &QPushButton::clicked, &PhraseWindow::leave_Click);
-}
-
-void PhraseWindow::leave_Click()
-{
-    unload();
+    closesWindow(control(cmdLeave));
 }
 
 } // namespace reference

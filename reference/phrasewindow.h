@@ -14,8 +14,6 @@ class PhraseWindow : public ui::Form
 public:
     explicit PhraseWindow(PhraseList list);
 
-private:
-    void leave_Click();
 };
 
 } // namespace reference

@@ -248,12 +248,7 @@ SeriesWindow::SeriesWindow()
     control(picture2)->setPainter([](QPainter &painter, const QRect &) {
         drawChart(painter, rightChart());
     });
-    on(control(cmdClose), &QPushButton::clicked, &SeriesWindow::Command1_Click);
-}
-
-void SeriesWindow::Command1_Click()
-{
-    unload();
+    closesWindow(control(cmdClose));
 }
 
 } // namespace reference

@@ -38,8 +38,6 @@ class SeriesWindow : public ui::Form
 public:
     SeriesWindow();
 
-private:
-    void Command1_Click();
 };
 
 } // namespace reference

@@ -3,6 +3,7 @@
 #include "description.h"
 #include "widgets.h"
 
+#include <QAbstractButton>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -158,6 +159,9 @@ protected:
             runHandler([&] { (static_cast<Derived *>(this)->*handler)(args...); });
         });
     }
+
+    // A button whose click only unloads its window: the windows' close buttons.
+    void closesWindow(QAbstractButton *button) { on(button, &QAbstractButton::clicked, &Form::unload); }
 
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "appinfo.h"
+
 #include <QString>
 
 #include <string_view>
@@ -17,6 +19,12 @@ inline QString versionText(int major, int minor, int revision)
 {
     return QStringLiteral("Version ") + QString::number(major) + u'.' + QString::number(minor) + u'.' +
            QString::number(revision);
+}
+
+// The program's own version as the splash and the about window write it.
+inline QString programVersionText()
+{
+    return versionText(appinfo::versionMajor, appinfo::versionMinor, appinfo::versionRevision);
 }
 
 } // namespace ui

@@ -125,59 +125,14 @@ void Button::paintEvent(QPaintEvent *event)
     }
 }
 
-bool ClickTracker::press(const QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return false;
-    m_pressed = true;
-    return true;
-}
-
-bool ClickTracker::release(const QWidget *widget, const QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return false;
-    const bool click = m_pressed && widget->rect().contains(event->position().toPoint());
-    m_pressed = false;
-    return click;
-}
-
 Picture::Picture(QWidget *parent)
-    : QLabel(parent)
+    : Clickable<QLabel>(parent)
 {}
 
-void Picture::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_click.press(event))
-        QLabel::mousePressEvent(event);
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(this, event))
-        Q_EMIT clicked();
-    else if (event->button() != Qt::LeftButton)
-        QLabel::mouseReleaseEvent(event);
-}
-
 Frame::Frame(QWidget *parent)
-    : QFrame(parent)
+    : Clickable<QFrame>(parent)
 {
     setFrameStyle(QFrame::Box | QFrame::Sunken);
-}
-
-void Frame::mousePressEvent(QMouseEvent *event)
-{
-    if (!m_click.press(event))
-        QFrame::mousePressEvent(event);
-}
-
-void Frame::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (m_click.release(this, event))
-        Q_EMIT clicked();
-    else if (event->button() != Qt::LeftButton)
-        QFrame::mouseReleaseEvent(event);
 }
 
 namespace {

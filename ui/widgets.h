@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -67,21 +68,42 @@ private:
     bool m_graphical = false;
 };
 
-// A click of the left button: its press and its release inside the same widget.
-class ClickTracker
+// A widget of class `Base` that reports a click of the left button, its press and its release inside it, as
+// reportClick(); its other buttons are the base class's business.
+template<class Base>
+class Clickable : public Base
 {
 public:
-    // Whether the event was the press of a click; other buttons are the widget's own business.
-    bool press(const QMouseEvent *event);
-    // Whether the event ends a click on `widget`.
-    bool release(const QWidget *widget, const QMouseEvent *event);
+    using Base::Base;
+
+protected:
+    virtual void reportClick() = 0;
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton)
+            m_pressed = true;
+        else
+            Base::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            Base::mouseReleaseEvent(event);
+            return;
+        }
+        const bool click = m_pressed && this->rect().contains(event->position().toPoint());
+        m_pressed = false;
+        if (click)
+            reportClick();
+    }
 
 private:
     bool m_pressed = false;
 };
 
 // A picture or image that reports clicks.
-class Picture : public QLabel
+class Picture : public Clickable<QLabel>
 {
     Q_OBJECT
 public:
@@ -90,15 +112,11 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    ClickTracker m_click;
+    void reportClick() override { Q_EMIT clicked(); }
 };
 
 // A frame that reports clicks on its own area (not on its children), as a picture does.
-class Frame : public QFrame
+class Frame : public Clickable<QFrame>
 {
     Q_OBJECT
 public:
@@ -107,11 +125,7 @@ Q_SIGNALS:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    ClickTracker m_click;
+    void reportClick() override { Q_EMIT clicked(); }
 };
 
 // A picture box: its picture at the top left, unscaled, and whatever its window paints, on its background colour
