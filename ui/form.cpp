@@ -233,10 +233,18 @@ void Form::build()
 
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const QSize size(clientSize.width() + 2 * m_frameWidth, clientSize.height() + menuHeight + 2 * m_frameWidth);
-    if (m_description.border == Border::Sizable)
+    if (m_description.border == Border::Sizable) {
         resize(size);
-    else
+    } else if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {
+        // Qt's own title bar on Wayland offers maximising to every window, and a compositor that maximises a
+        // window whose size is fixed ends the program over the buffer size. The window follows the compositor
+        // for that moment and returns to its size (see changeEvent and resizeEvent).
+        m_fixedSize = size;
+        setMinimumSize(size);
+        resize(size);
+    } else {
         setFixedSize(size);
+    }
     if (m_description.keyPreview)
         installEventFilter(this);
 }
@@ -531,6 +539,20 @@ void Form::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange && (windowState() & grown) && !(m_description.boxes & MaximizeBox))
         QMetaObject::invokeMethod(
             this, [this, grown] { setWindowState(windowState() & ~grown); }, Qt::QueuedConnection);
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_fixedSize.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+        size() != m_fixedSize)
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    resize(m_fixedSize);
+            },
+            Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent *event)

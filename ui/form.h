@@ -165,6 +165,7 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -191,6 +192,7 @@ private:
     QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
     int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
+    QSize m_fixedSize;    // a fixed window's size where the platform cannot be told it is fixed (Wayland)
 };
 
 } // namespace ui
