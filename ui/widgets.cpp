@@ -335,6 +335,21 @@ namespace {
 
 // Shows tab-separated fields in columns at tab stops of eight average character widths, and measures an
 // entry by the same stops, so that the list scrolls sideways only where an entry is wider than the list.
+// An item as the style draws it, without the style's own focus frame: the list draws its focus mark itself
+// (ListBox::paintEvent), by the rule of every other control.
+class ItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        opt.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+};
+
 class TabColumnsDelegate : public QStyledItemDelegate
 {
 public:
@@ -344,6 +359,7 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        opt.state &= ~QStyle::State_HasFocus; // as ItemDelegate
         const QString text = opt.text;
         opt.text.clear();
         const QWidget *widget = opt.widget;
@@ -394,6 +410,7 @@ ListBox::ListBox(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new ItemDelegate(this));
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::onSelectionChanged);
 }
 
