@@ -165,6 +165,8 @@ private Q_SLOTS:
     void selectedValueIsCopiedAsPlainText();
     void clickedValueLeavesTheKeysAsTheyWere_data();
     void clickedValueLeavesTheKeysAsTheyWere();
+    void selectedDescriptionIsCopiedAsPlainText_data();
+    void selectedDescriptionIsCopiedAsPlainText();
 };
 
 void TestClipboard::putOnClipboardTellsWhetherTheTextArrived()
@@ -333,6 +335,37 @@ void TestClipboard::clickedValueLeavesTheKeysAsTheyWere()
     const qsizetype first = tabOrder.indexOf(walked.first());
     QVERIFY2(first >= 0, qPrintable(walked.join(u", "_s)));
     QCOMPARE(walked, tabOrder.mid(first) + tabOrder.first(first));
+}
+
+void TestClipboard::selectedDescriptionIsCopiedAsPlainText_data()
+{
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("data sheet") << Window::DataSheet << 26 << u"Text"_s;
+    QTest::newRow("compound browser") << Window::Compounds << 4 << u"Textfeld"_s;
+}
+
+void TestClipboard::selectedDescriptionIsCopiedAsPlainText()
+{
+    // What the user selects in a description box and copies reaches the clipboard as plain text alone, as the
+    // copy buttons' texts do.
+    QFETCH(Window, window);
+    QFETCH(int, record);
+    QFETCH(QString, box);
+    ui::Form *form = openShowing(window, record);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *description = testsupport::control<ui::TextBox>(form, box.toStdU16String());
+    QVERIFY(!description->text().isEmpty());
+    QGuiApplication::clipboard()->setText(u"vorher"_s);
+    QTest::mouseClick(description->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(QApplication::focusWidget(), description);
+    QTest::keyClick(form->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(form->windowHandle(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data);
+    QCOMPARE(data->formats(), QStringList{u"text/plain"_s});
+    QCOMPARE(data->text(), description->text());
 }
 
 QTEST_MAIN(TestClipboard)

@@ -10,10 +10,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
@@ -329,6 +331,15 @@ TextBox::TextBox(QWidget *parent)
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QMimeData *TextBox::createMimeDataFromSelection() const
+{
+    // Qt would add the box's look as HTML, Markdown and OpenDocument, which a word processor pastes in place of
+    // the text. Ctrl+C, the context menu and X11's middle-click selection all come here.
+    auto *data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
 }
 
 namespace {

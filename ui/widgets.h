@@ -150,7 +150,8 @@ private:
     bool m_border = true;
 };
 
-// A multi-line text box; Tab moves the focus on instead of typing a tab.
+// A multi-line text box; Tab moves the focus on instead of typing a tab. What the user copies from it is plain
+// text alone.
 class TextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -158,6 +159,9 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
     void setText(const QString &text) { setPlainText(text); }
     QString text() const { return toPlainText(); }
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
 };
 
 // A list box with the pick semantics the windows rely on: a pick is a change of selection made by the user,
