@@ -239,6 +239,10 @@ void TestClipboard::selectedValueIsCopiedAsPlainText_data()
     QTest::addColumn<QString>("copied");
     QTest::newRow("data sheet: double click a word")
         << Window::DataSheet << 13 << u"schmelz_lbl"_s << Gesture::DoubleClickThenCtrlC << u"660"_s << u"660"_s;
+    QTest::newRow("data sheet: double click a number with its decimal point")
+        << Window::DataSheet << 26 << u"atom"_s << Gesture::DoubleClickThenCtrlC << u"85"_s << u"55.85"_s;
+    QTest::newRow("data sheet: double click a part of the configuration")
+        << Window::DataSheet << 26 << u"lbl_elekkonv"_s << Gesture::DoubleClickThenCtrlC << u"4s^2"_s << u"4s^2"_s;
     QTest::newRow("data sheet: drag over part of the name")
         << Window::DataSheet << 26 << u"elename"_s << Gesture::DragThenCtrlC << u"Eis"_s << u"Eis"_s;
     QTest::newRow("data sheet: the whole value, its blank kept")
@@ -250,6 +254,8 @@ void TestClipboard::selectedValueIsCopiedAsPlainText_data()
     QTest::newRow("compound browser: a value with its unit")
         << Window::Compounds << 1 << u"molar"_s << Gesture::MenuSelectAllThenMenuCopy << QString()
         << u"266,7  g*mol^-1"_s;
+    QTest::newRow("compound browser: double click a number with its decimal comma")
+        << Window::Compounds << 1 << u"molar"_s << Gesture::DoubleClickThenCtrlC << u"7"_s << u"266,7"_s;
 }
 
 void TestClipboard::selectedValueIsCopiedAsPlainText()

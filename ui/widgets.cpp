@@ -54,6 +54,22 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    // Qt's word ends at a decimal point or comma, a caret or a star: "55.85" would give "85".
+    if (!isSelectable() || !hasSelectedText() || selectedText().trimmed().isEmpty())
+        return;
+    const QString caption = text();
+    qsizetype start = selectionStart();
+    qsizetype end = start + selectedText().size();
+    while (start > 0 && !caption.at(start - 1).isSpace())
+        --start;
+    while (end < caption.size() && !caption.at(end).isSpace())
+        ++end;
+    setSelection(int(start), int(end - start));
+}
+
 void Label::keyPressEvent(QKeyEvent *event)
 {
     // Qt's own copy would put the label's look (HTML) on the clipboard beside its text.

@@ -30,8 +30,10 @@ public:
     // value's first character (a minus sign, say) hides under the caption's colon.
     void belongsTo(const Label *caption);
     // Lets the user select the caption with the mouse (a double click selects a word, dragging selects a part)
-    // and copy what is selected as plain text, by Ctrl+C or the context menu. The label then takes the focus
-    // on a click, never by Tab, and looks as before until something is selected.
+    // and copy what is selected as plain text, by Ctrl+C or the context menu. A word runs from blank to blank,
+    // as in the classic text boxes, so that a double click takes a value such as "55.85", "1,8" or "4s^2"
+    // whole. The label then takes the focus on a click, never by Tab, and looks as before until something is
+    // selected.
     void setSelectable(bool selectable);
     bool isSelectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
 
@@ -39,6 +41,7 @@ protected:
     // A click on a label belongs to the label, not to the frame or window below it.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
