@@ -431,12 +431,70 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                            key->key() == Qt::Key_Down;
         if (arrow && button && m_elementButtons->id(button) > 0 && key->modifiers() == Qt::NoModifier) {
             // At the edge of the table there is no neighbour and the focus stays.
-            if (QAbstractButton *next = neighbour(button, Qt::Key(key->key())))
-                next->setFocus(Qt::TabFocusReason);
+            QAbstractButton *next = neighbour(button, Qt::Key(key->key()));
+            ui::moveFocusByKeyboard(next ? next : button);
             return true;
         }
     }
     return ui::Form::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Keys the focused button leaves alone come here: not Space, not the arrows, not Alt with a mnemonic.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        menuCommand(ui::menuItem(windowDescription, u"mnuhelp"))->trigger();
+        return;
+    }
+    const QString text = event->text();
+    const bool typed = !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isSpace() &&
+                       !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!typed) {
+        ui::Form::keyPressEvent(event);
+        return;
+    }
+    // Nothing found: the focus stays where it is.
+    if (QAbstractButton *found = elementTyped(m_typed.add(text)))
+        ui::moveFocusByKeyboard(found);
+}
+
+QAbstractButton *MainWindow::elementTyped(const QString &typed) const
+{
+    // What typing finds, case ignored, tried in this order, the lowest atomic number winning within a step:
+    // 1. digits alone: the element of that atomic number ("26" iron; "1" then "0" neon, "1" alone hydrogen);
+    // 2. a whole symbol, as its button shows it or its data sheet stores it: "C" is carbon, not calcium or
+    //    caesium; "No" nobelium, whose record stores "Nb"; "Nb" niobium, the lower of the two that carry it;
+    // 3. the start of a name, as its tooltip or its data sheet writes it: "Eis" iron, "Cä" caesium (the
+    //    tooltip's "Cäsium"; its sheet says "Caesium"), "Ch" chlorine before chromium.
+    // An umlaut typed through a dead key arrives composed; one that arrives decomposed is composed here.
+    const QString key = typed.normalized(QString::NormalizationForm_C);
+    const auto same = [&](std::u16string_view text) {
+        return QString::compare(key, ui::toQString(text), Qt::CaseInsensitive) == 0;
+    };
+    const auto starts = [&](std::u16string_view text) {
+        return ui::toQString(text).startsWith(key, Qt::CaseInsensitive);
+    };
+    const auto captionSymbol = [](const ElementButton &button) {
+        std::u16string_view caption = button.caption;
+        if (caption.ends_with(u'*'))
+            caption.remove_suffix(1);
+        return caption;
+    };
+    const auto record = [](const ElementButton &button) -> const elements::ElementRecord & {
+        return elements::elementData()[size_t(button.atomicNumber - 1)];
+    };
+    const std::function<bool(const ElementButton &)> steps[] = {
+        [&](const ElementButton &button) { return key == QString::number(button.atomicNumber); },
+        [&](const ElementButton &button) { return same(captionSymbol(button)) || same(record(button).symbol); },
+        [&](const ElementButton &button) { return starts(button.toolTip) || starts(record(button).name); },
+    };
+    for (const auto &matches : steps) {
+        for (const ElementButton &button : buttonTable) {
+            if (matches(button))
+                return m_elementButtons->button(button.atomicNumber);
+        }
+    }
+    return nullptr;
 }
 
 QAbstractButton *MainWindow::neighbour(QAbstractButton *from, Qt::Key key) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form.h"
+#include "keyboard.h"
 
 #include <functional>
 
@@ -37,11 +38,15 @@ public:
 protected:
     // Arrow keys move the focus between neighbouring elements of the table.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Typing a symbol, the start of a name or an atomic number moves the focus to that element; F1 opens the
+    // help, as the "?" menu's "Hilfe" does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     using WindowOpener = std::function<void()>;
 
     QAbstractButton *neighbour(QAbstractButton *from, Qt::Key key) const;
+    QAbstractButton *elementTyped(const QString &typed) const;
 
     void showElement(int atomicNumber);
     void mnuend_Click();
@@ -49,6 +54,7 @@ private:
 
     WindowOpeners m_openers;
     QButtonGroup *m_elementButtons = nullptr;
+    ui::TypedText m_typed;
 };
 
 } // namespace app

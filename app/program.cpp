@@ -2,6 +2,7 @@
 
 #include "appearance.h"
 #include "form.h"
+#include "language.h"
 #include "mainwindow.h"
 #include "splashwindow.h"
 
@@ -36,6 +37,7 @@ int runProgram(QApplication &application)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.BrisoltChemie"));
     ui::Form::setEndProgramWhenNoWindowLoaded(true);
     ui::applyAppearance();
+    ui::useGermanQtTexts();
 
     try {
         auto *splash = new SplashWindow(&showMainForm);

@@ -189,8 +189,11 @@ constexpr std::array<size_t, 10> hidingOrder{0, 2, 3, 1, 9, 4, 8, 5, 7, 6};
 CompoundBrowser::CompoundBrowser()
     : ui::Form(windowDescription)
 {
-    for (const Field &field : fields)
+    for (const Field &field : fields) {
         control(field.value)->belongsTo(control(field.caption));
+        // A pupil may copy one value alone, with the mouse.
+        control(field.value)->setSelectable(true);
+    }
     on(control(names), &ui::ListBox::picked, &CompoundBrowser::lb_name_Click);
     on(control(formulas), &ui::ListBox::picked, &CompoundBrowser::lb_verb_Click);
     closesWindow(control(cmdLeave));

@@ -150,8 +150,11 @@ const QString degrees = u" °C"_s;
 DataSheetWindow::DataSheetWindow()
     : ui::Form(windowDescription)
 {
-    for (const auto &[caption, value] : captionedValues)
+    for (const auto &[caption, value] : captionedValues) {
         control(value)->belongsTo(control(caption));
+        // A pupil may copy one value alone, with the mouse.
+        control(value)->setSelectable(true);
+    }
     on(control(cmdCopy), &QPushButton::clicked, &DataSheetWindow::cmd_druck_Click);
     closesWindow(control(cmdOK));
 }

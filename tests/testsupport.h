@@ -9,10 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColor>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -118,5 +122,83 @@ private:
 
     bool m_taking = false;
 };
+
+// Contrast ratio of two colours as the accessibility guidelines (WCAG 2) define it, from 1 to 21. Written out
+// here rather than taken from the program, so that a fault there shows.
+inline double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) {
+            return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// What a focus mark adds to a control: the pixels in which its picture with the mark (`with`) differs from its
+// picture without (`without`), both grabbed from the control at `ratio` device pixels per pixel.
+struct FocusMark
+{
+    QRect bounds;             // in device-independent pixels; empty where nothing was added
+    bool dotted = false;      // a rectangle of dots: along each side every other pixel, nothing inside
+    bool wholePixels = false; // each dot covers all device pixels of its device-independent pixel
+    double contrast = 0;      // the weakest contrast of a dot against the pixel it covers
+};
+
+inline FocusMark focusMark(const QImage &without, const QImage &with, int ratio)
+{
+    FocusMark mark;
+    if (without.size() != with.size())
+        return mark;
+    const auto changed = [&](int x, int y) {
+        return without.pixel(x, y) != with.pixel(x, y);
+    };
+    mark.contrast = 21;
+    mark.wholePixels = true;
+    QRect device;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (!changed(x, y))
+                continue;
+            device |= QRect(x, y, 1, 1);
+            mark.contrast = std::min(mark.contrast, contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
+        }
+    }
+    if (device.isEmpty()) {
+        mark.contrast = 0;
+        return mark;
+    }
+    mark.bounds = QRect(QPoint(device.left() / ratio, device.top() / ratio),
+                        QPoint(device.right() / ratio, device.bottom() / ratio));
+    // A device-independent pixel is a dot when all its device pixels changed.
+    const auto dot = [&](int x, int y) {
+        int count = 0;
+        for (int dy = 0; dy < ratio; ++dy) {
+            for (int dx = 0; dx < ratio; ++dx)
+                count += changed(x * ratio + dx, y * ratio + dy) ? 1 : 0;
+        }
+        if (count != 0 && count != ratio * ratio)
+            mark.wholePixels = false;
+        return count == ratio * ratio;
+    };
+    const QRect &b = mark.bounds;
+    mark.dotted = b.width() > 2 && b.height() > 2;
+    for (int y = b.top(); y <= b.bottom(); ++y) {
+        for (int x = b.left(); x <= b.right(); ++x) {
+            const bool onEdge = x == b.left() || x == b.right() || y == b.top() || y == b.bottom();
+            const bool isDot = dot(x, y);
+            if (!onEdge && isDot)
+                mark.dotted = false; // something inside the rectangle
+            if (onEdge && (x == b.left() || x == b.right()) && y > b.top() && isDot == dot(x, y - 1))
+                mark.dotted = false; // two dots or two gaps in a row down a side
+            if (onEdge && (y == b.top() || y == b.bottom()) && x > b.left() && isDot == dot(x - 1, y))
+                mark.dotted = false; // along the top or bottom
+        }
+    }
+    return mark;
+}
 
 } // namespace testsupport

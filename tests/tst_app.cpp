@@ -8,6 +8,7 @@
 #include "helpwindow.h"
 #include "mainwindow.h"
 #include "phrasewindow.h"
+#include "program.h"
 #include "serieswindow.h"
 #include "splashwindow.h"
 #include "testsupport.h"
@@ -18,11 +19,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
@@ -308,9 +312,18 @@ private Q_SLOTS:
     void arrowKeysWalkTheTable_data();
     void arrowKeysWalkTheTable();
     void returnOpensTheFocusedElement();
+    void typingFindsAnElement_data();
+    void typingFindsAnElement();
+    void f1OpensTheHelp();
+    void focusMarkStandsOut_data();
+    void focusMarkStandsOut();
 
     void noTwoLabelsOverlap_data();
     void noTwoLabelsOverlap();
+
+    // Last: runs the program's own start-up, which sets the look and the language for the rest of the run.
+    void qtTextsAreGerman_data();
+    void qtTextsAreGerman();
 };
 
 void TestApp::splashLoadFillsCatalogueAndWritesVersion()
@@ -1115,6 +1128,171 @@ void TestApp::returnOpensTheFocusedElement()
     QTRY_COMPARE(closer.titles, (QStringList{u"Element Info: Kupfer"_s, u"Element Info: Kupfer"_s}));
 }
 
+void TestApp::typingFindsAnElement_data()
+{
+    // Each key is the text it types; "pause" waits out the keyboard input interval, "Alt+" holds Alt.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("menu"); // the menu a key opens, empty for none
+    QTest::newRow("symbol Fe") << u"h"_s << QStringList{u"F"_s, u"e"_s} << u"fe"_s << QString();
+    QTest::newRow("symbol in lower case") << u"h"_s << QStringList{u"f"_s, u"e"_s} << u"fe"_s << QString();
+    QTest::newRow("start of a name") << u"h"_s << QStringList{u"E"_s, u"i"_s, u"s"_s} << u"fe"_s << QString();
+    QTest::newRow("whole name") << u"h"_s << QStringList{u"E"_s, u"i"_s, u"s"_s, u"e"_s, u"n"_s} << u"fe"_s
+                                << QString();
+    QTest::newRow("atomic number 26") << u"h"_s << QStringList{u"2"_s, u"6"_s} << u"fe"_s << QString();
+    QTest::newRow("1 then 0 is neon") << u"h"_s << QStringList{u"1"_s, u"0"_s} << u"ne"_s << QString();
+    QTest::newRow("C is carbon, not calcium") << u"fe"_s << QStringList{u"C"_s} << u"c"_s << QString();
+    QTest::newRow("N then a is sodium") << u"h"_s << QStringList{u"N"_s, u"a"_s} << u"na"_s << QString();
+    QTest::newRow("umlaut of the tooltip") << u"h"_s << QStringList{u"C"_s, u"ä"_s} << u"cs"_s << QString();
+    QTest::newRow("nobelium by its caption") << u"h"_s << QStringList{u"N"_s, u"o"_s} << u"no"_s << QString();
+    QTest::newRow("fermium's button") << u"h"_s << QStringList{u"F"_s, u"m"_s} << u"rm"_s << QString();
+    QTest::newRow("Nb is niobium") << u"h"_s << QStringList{u"N"_s, u"b"_s} << u"nb"_s << QString();
+    QTest::newRow("from a swatch") << u"Command4"_s << QStringList{u"K"_s} << u"k"_s << QString();
+    QTest::newRow("nothing matches") << u"cu"_s << QStringList{u"j"_s} << u"cu"_s << QString();
+    QTest::newRow("x finds xenon; y and z match nothing more")
+        << u"cu"_s << QStringList{u"x"_s, u"y"_s, u"z"_s} << u"xe"_s << QString();
+    QTest::newRow("no atomic number 110") << u"cu"_s << QStringList{u"1"_s, u"1"_s, u"0"_s} << u"na"_s << QString();
+    QTest::newRow("a pause starts afresh") << u"h"_s << QStringList{u"N"_s, u"pause"_s, u"a"_s} << u"al"_s << QString();
+    QTest::newRow("Alt with a mnemonic opens its menu")
+        << u"cu"_s << QStringList{u"Alt+a"_s} << u"cu"_s << u"mnuDateiMenu"_s;
+    QTest::newRow("Alt without a mnemonic") << u"cu"_s << QStringList{u"Alt+e"_s} << u"cu"_s << QString();
+}
+
+void TestApp::typingFindsAnElement()
+{
+    // Typing a symbol, the start of a name or an atomic number moves the focus to that element, as a list's
+    // type-ahead does: keys within the keyboard input interval add up, and what matches nothing leaves the
+    // focus where it is. Alt with a letter stays the menus' business.
+    QFETCH(QString, from);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, menu);
+    auto *window = mainWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *start = testsupport::control<QWidget>(window, from.toStdU16String());
+    start->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QElapsedTimer sinceLastKey;
+    for (const QString &key : std::as_const(keys)) {
+        if (key == u"pause") {
+            QTRY_VERIFY(sinceLastKey.elapsed() > QApplication::keyboardInputInterval());
+            continue;
+        }
+        if (key.startsWith(u"Alt+"))
+            QTest::keyClick(window->windowHandle(), key.back().toLatin1(), Qt::AltModifier);
+        else if (key == u"ä")
+            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_Adiaeresis, key, Qt::NoModifier);
+        else
+            QTest::keyClick(window->windowHandle(), key.front().toLatin1());
+        sinceLastKey.start();
+    }
+    QWidget *popup = QApplication::activePopupWidget();
+    QCOMPARE(popup ? popup->objectName() : QString(), menu);
+    // Escape closes the menu, and again leaves the menu bar, which gives the focus back.
+    for (int i = 0; i < 2 && popup; ++i) {
+        QWidget *receiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window;
+        QTest::keyClick(receiver->windowHandle(), Qt::Key_Escape);
+    }
+    QTRY_VERIFY(QApplication::focusWidget());
+    QTEST(QApplication::focusWidget()->objectName(), "to");
+}
+
+void TestApp::f1OpensTheHelp()
+{
+    // F1 runs the "?" menu's "Hilfe" command: the help opens once the key has been handled.
+    QStringList opened;
+    app::WindowOpeners openers;
+    openers.help = [&] {
+        opened << u"Hilfe"_s;
+    };
+    openers.about = [&] {
+        opened << u"frmAbout"_s;
+    };
+    auto *window = new app::MainWindow(openers);
+    window->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
+    QTRY_COMPARE(opened, QStringList{u"Hilfe"_s});
+    window->unload();
+}
+
+void TestApp::focusMarkStandsOut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("pink element button") << u"periodic table"_s << u"h"_s << true;
+    QTest::newRow("green element button") << u"periodic table"_s << u"b"_s << true;
+    QTest::newRow("violet element button") << u"periodic table"_s << u"li"_s << true;
+    QTest::newRow("blue element button") << u"periodic table"_s << u"fe"_s << true;
+    QTest::newRow("lanthanide marker") << u"periodic table"_s << u"Command1(67)"_s << true;
+    QTest::newRow("narrow actinide marker") << u"periodic table"_s << u"Command1(102)"_s << true;
+    QTest::newRow("nonmetal swatch") << u"periodic table"_s << u"Command2"_s << true;
+    QTest::newRow("violet swatch") << u"periodic table"_s << u"Command4"_s << true;
+    QTest::newRow("series chart") << u"series"_s << u"Picture1"_s << true;
+    QTest::newRow("formula list without a current row") << u"compound browser"_s << u"lb_verb(1)"_s << true;
+    QTest::newRow("name list on its picked row") << u"compound browser, picked"_s << u"lb_name(0)"_s << true;
+    QTest::newRow("hazard phrases") << u"hazard phrases"_s << u"List1"_s << true;
+    QTest::newRow("swatch clicked") << u"periodic table"_s << u"Command3"_s << false;
+    QTest::newRow("marker clicked") << u"periodic table"_s << u"Command1(67)"_s << false;
+}
+
+void TestApp::focusMarkStandsOut()
+{
+    // Reached by keyboard, every graphical button, picture box and list shows the classic dotted rectangle
+    // inside it, each dot at least 3:1 against what it covers; a click leaves no mark, as on Fusion's own
+    // controls.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(bool, byKeyboard);
+    ui::Form *form = nullptr;
+    if (window == u"periodic table")
+        form = new app::MainWindow;
+    else if (window == u"series")
+        form = new reference::SeriesWindow;
+    else if (window == u"hazard phrases")
+        form = new reference::PhraseWindow(reference::PhraseList::Hazard);
+    else
+        form = new compounds::CompoundBrowser;
+    if (window == u"periodic table")
+        form->showModeless();
+    else
+        form->open();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (window.endsWith(u"picked"))
+        qobject_cast<ui::ListBox *>(widget)->setCurrentRow(3);
+    const QImage without = widget->grab().toImage();
+    if (byKeyboard) {
+        widget->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != widget);
+        QTest::keyClick(form->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    const testsupport::FocusMark mark = testsupport::focusMark(without, widget->grab().toImage(), 1);
+    if (!byKeyboard) {
+        QCOMPARE(mark.bounds, QRect());
+        return;
+    }
+    QVERIFY2(!mark.bounds.isEmpty(), "no mark");
+    QVERIFY2(mark.dotted, qPrintable(u"not a dotted rectangle: %1,%2 %3x%4"_s.arg(mark.bounds.x())
+                                         .arg(mark.bounds.y())
+                                         .arg(mark.bounds.width())
+                                         .arg(mark.bounds.height())));
+    QVERIFY2(mark.contrast >= 3, qPrintable(u"contrast %1:1"_s.arg(mark.contrast)));
+    // Inside the caption area: clear of a button's bevel and a picture box's border, within a list's rows.
+    const auto *list = qobject_cast<QAbstractScrollArea *>(widget);
+    const QRect inside = list ? list->viewport()->geometry() : widget->rect().adjusted(2, 2, -2, -2);
+    QVERIFY(inside.contains(mark.bounds));
+    form->unload();
+}
+
 void TestApp::noTwoLabelsOverlap_data()
 {
     // Every window, in every state its data can bring it to: the data sheet of each element, the compound
@@ -1180,6 +1358,78 @@ void TestApp::noTwoLabelsOverlap()
         overlap = check(new about::AboutWindow, noMoreStates);
     }
     QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+}
+
+void TestApp::qtTextsAreGerman_data()
+{
+    // Qt's own words, as its German catalogue has them.
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList textMenu{u"&Kopieren\tStrg+C"_s, u"Alles auswählen\tStrg+A"_s};
+    const QStringList scrollMenu{u"Hierher scrollen"_s,
+                                 u"Anfang"_s,
+                                 u"Ende"_s,
+                                 u"Eine Seite nach oben"_s,
+                                 u"Eine Seite nach unten"_s,
+                                 u"Nach oben scrollen"_s,
+                                 u"Nach unten scrollen"_s};
+    QTest::newRow("data sheet's description") << u"description"_s << textMenu;
+    QTest::newRow("data sheet's value") << u"value"_s << textMenu;
+    QTest::newRow("description's scroll bar") << u"scroll bar"_s << scrollMenu;
+    QTest::newRow("phrase list's scroll bar") << u"list"_s << scrollMenu;
+}
+
+void TestApp::qtTextsAreGerman()
+{
+    // The program speaks German in Qt's own menus too, whatever the locale (the tests run in C.UTF-8).
+    QFETCH(QString, control);
+    // The menu a control shows at its top left, read and closed again.
+    const auto menuOf = [](QWidget *widget) {
+        QStringList texts;
+        const auto read = [&texts] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu || !texts.isEmpty())
+                return;
+            for (const QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts << action->text();
+            }
+            menu->close();
+        };
+        // The scroll bar's menu runs a loop of its own and is read from inside it.
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, read);
+        timer.start(0);
+        const QPoint point(4, 4);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, point, widget->mapToGlobal(point));
+        QCoreApplication::sendEvent(widget, &event);
+        read();
+        return texts;
+    };
+    QStringList menu;
+    // Within the program's start-up, once its first window is up; unloading every window ends it.
+    QTimer::singleShot(0, qApp, [&] {
+        QWidget *widget = nullptr;
+        if (control == u"list") {
+            auto *phrases = new reference::PhraseWindow(reference::PhraseList::Hazard);
+            phrases->open();
+            widget = testsupport::control<QListWidget>(phrases, u"List1")->verticalScrollBar();
+        } else {
+            elements::selectElement(26);
+            auto *sheet = new elements::DataSheetWindow;
+            sheet->open();
+            auto *text = testsupport::control<ui::TextBox>(sheet, u"Text");
+            widget = control == u"description" ? text->viewport()
+                     : control == u"value"     ? testsupport::control<QWidget>(sheet, u"elename")
+                                               : text->verticalScrollBar();
+        }
+        menu = menuOf(widget);
+        testsupport::unloadEveryWindow();
+    });
+    const int code = app::runProgram(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+    ui::Form::setEndProgramWhenNoWindowLoaded(false);
+    QCOMPARE(code, 0);
+    QTEST(menu, "menu");
 }
 
 QTEST_MAIN(TestApp)

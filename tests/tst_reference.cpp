@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -374,6 +375,8 @@ private Q_SLOTS:
     void phraseLeaveClosesAndReopensFresh();
     void phraseScreenReaderNames_data();
     void phraseScreenReaderNames();
+    void phraseNumberTypedSelectsItsPhrase_data();
+    void phraseNumberTypedSelectsItsPhrase();
 
     void seriesTellingRows_data();
     void seriesTellingRows();
@@ -951,6 +954,50 @@ void TestReference::phraseSelectionChangesNothingElse()
     QVERIFY(window->isLoaded());
     QCOMPARE(QApplication::activeModalWidget(), window);
     QCOMPARE(ui::Form::loadedCount(), 1);
+    window->unload();
+}
+
+void TestReference::phraseNumberTypedSelectsItsPhrase_data()
+{
+    // Each key is a digit typed; "pause" waits out the keyboard input interval.
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("selected"); // the phrase's number, empty for no selection
+    QTest::newRow("2 is R 2, not R 20") << u"R"_s << QStringList{u"2"_s} << u"2"_s;
+    QTest::newRow("3 then 5 is R 35") << u"R"_s << QStringList{u"3"_s, u"5"_s} << u"35"_s;
+    QTest::newRow("the last, R 64") << u"R"_s << QStringList{u"6"_s, u"4"_s} << u"64"_s;
+    QTest::newRow("a pause starts afresh") << u"R"_s << QStringList{u"3"_s, u"pause"_s, u"5"_s} << u"5"_s;
+    QTest::newRow("S 62") << u"S"_s << QStringList{u"6"_s, u"2"_s} << u"62"_s;
+    QTest::newRow("no S 10: S 1 stays") << u"S"_s << QStringList{u"1"_s, u"0"_s} << u"1"_s;
+    QTest::newRow("after a pause, no S 19: S 1 stays")
+        << u"S"_s << QStringList{u"1"_s, u"pause"_s, u"1"_s, u"9"_s} << u"1"_s;
+    QTest::newRow("no S 44: S 4 stays") << u"S"_s << QStringList{u"4"_s, u"4"_s} << u"4"_s;
+    QTest::newRow("no phrase 0: nothing selected") << u"R"_s << QStringList{u"0"_s} << QString();
+}
+
+void TestReference::phraseNumberTypedSelectsItsPhrase()
+{
+    // Typing a number selects the phrase of that number, digits within the keyboard input interval adding up;
+    // a number without a phrase leaves the selection as it is.
+    QFETCH(QString, letter);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, selected);
+    auto *window = openWindow<reference::PhraseWindow>(phraseListOf(letter));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *list = testsupport::control<ui::ListBox>(window, u"List1");
+    QTRY_COMPARE(QApplication::focusWidget(), list);
+    QElapsedTimer sinceLastKey;
+    for (const QString &key : std::as_const(keys)) {
+        if (key == u"pause") {
+            QTRY_VERIFY(sinceLastKey.elapsed() > QApplication::keyboardInputInterval());
+            continue;
+        }
+        QTest::keyClick(window->windowHandle(), key.front().toLatin1());
+        sinceLastKey.start();
+    }
+    const QString text = list->selectedText();
+    QCOMPARE(text.section(u'\t', 0, 1), selected.isEmpty() ? QString() : letter + u'\t' + selected);
+    QCOMPARE(list->currentItem() ? list->currentItem()->text() : QString(), text);
     window->unload();
 }
 

@@ -125,6 +125,8 @@ private Q_SLOTS:
     void aboutBeakerUsesItsDoubleDensityDrawing();
     void edgesFillTheirDevicePixels_data();
     void edgesFillTheirDevicePixels();
+    void focusMarkDotsAreWholePixels_data();
+    void focusMarkDotsAreWholePixels();
 };
 
 void TestScaling::everyWindowKeepsItsLayoutAtDoubleDensity_data()
@@ -270,6 +272,42 @@ void TestScaling::edgesFillTheirDevicePixels()
     for (const QPoint device :
          {logical * 2, logical * 2 + QPoint(1, 0), logical * 2 + QPoint(0, 1), logical * 2 + QPoint(1, 1)})
         QCOMPARE(image.pixelColor(device), colour);
+    form->unload();
+}
+
+void TestScaling::focusMarkDotsAreWholePixels_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("element button") << u"periodic table"_s << u"fe"_s;
+    QTest::newRow("narrow marker") << u"periodic table"_s << u"Command1(102)"_s;
+    QTest::newRow("series chart") << u"series"_s << u"Picture2"_s;
+    QTest::newRow("formula list") << u"compound browser"_s << u"lb_verb(1)"_s;
+}
+
+void TestScaling::focusMarkDotsAreWholePixels()
+{
+    // At 200 % the dotted focus mark keeps the pattern of 100 %: every other device-independent pixel, each dot
+    // covering its two by two device pixels, none smeared over a neighbour.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    ui::Form *form = openWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    QWidget *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    const QImage without = widget->grab().toImage();
+    widget->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), widget);
+    const QImage with = widget->grab().toImage();
+    QCOMPARE(with.size(), widget->size() * 2);
+    const testsupport::FocusMark mark = testsupport::focusMark(without, with, 2);
+    QVERIFY(!mark.bounds.isEmpty());
+    QVERIFY(mark.wholePixels);
+    QVERIFY(mark.dotted);
+    QVERIFY(mark.contrast >= 3);
     form->unload();
 }
 

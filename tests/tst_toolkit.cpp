@@ -73,6 +73,22 @@ constexpr ui::Window previewWindow{.name = u"probe",
                                    .keyPreview = true,
                                    .controls = controls};
 
+constexpr std::array dialogControls{
+    ui::Control{.name = u"value", .left = 150, .top = 150, .width = 1500, .height = 255, .text = u"55.85"},
+    ui::Control{.name = u"ok",
+                .kind = ui::Kind::PushButton,
+                .left = 1800,
+                .top = 150,
+                .width = 1200,
+                .height = 375,
+                .text = u"&OK",
+                .tabIndex = 0,
+                .flags = ui::DefaultButton | ui::CancelButton},
+};
+constexpr ui::Window dialogWindow{
+    .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = dialogControls};
+static_assert(ui::wellFormed(dialogWindow));
+
 // Lookups and description checks happen when compiling: `ui::button(plainWindow, u"okay")` does not compile,
 // nor does static_assert(ui::wellFormed(...)) of a faulty description. Shown here with the checks' own answers.
 static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"ok") == 1);
@@ -177,6 +193,8 @@ private Q_SLOTS:
     void keyPreviewSeesOnlyCharacters_data();
     void keyPreviewSeesOnlyCharacters();
     void escapeClosesOnlyThroughACancelButton();
+    void selectableLabelLeavesReturnAndEscapeToTheButtons_data();
+    void selectableLabelLeavesReturnAndEscapeToTheButtons();
     void failedLoadLeavesNothingLoaded_data();
     void failedLoadLeavesNothingLoaded();
     void failingHandlerWarns();
@@ -463,6 +481,33 @@ void TestToolkit::escapeClosesOnlyThroughACancelButton()
     QTest::keyClick(probe, Qt::Key_Escape);
     QVERIFY(probe->isLoaded());
     QVERIFY(probe->isVisible());
+    probe->unload();
+}
+
+void TestToolkit::selectableLabelLeavesReturnAndEscapeToTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return for the default button") << int(Qt::Key_Return);
+    QTest::newRow("Escape for the cancel button") << int(Qt::Key_Escape);
+}
+
+void TestToolkit::selectableLabelLeavesReturnAndEscapeToTheButtons()
+{
+    // A selectable label takes the focus on a click, and Return and Escape still reach the default and cancel
+    // buttons from there.
+    QFETCH(int, key);
+    auto *probe = new Probe(dialogWindow);
+    int clicks = 0;
+    connect(testsupport::control<QPushButton>(probe, u"ok"), &QPushButton::clicked, probe, [&] { ++clicks; });
+    auto *value = testsupport::control<ui::Label>(probe, u"value");
+    value->setSelectable(true);
+    probe->open();
+    QVERIFY(QTest::qWaitForWindowActive(probe));
+    QTest::mouseDClick(value, Qt::LeftButton, {}, QPoint(4, 4));
+    QCOMPARE(QApplication::focusWidget(), value);
+    QCOMPARE(value->selectedText(), u"55.85"_s);
+    QTest::keyClick(probe->windowHandle(), Qt::Key(key));
+    QCOMPARE(clicks, 1);
     probe->unload();
 }
 

@@ -1,13 +1,21 @@
 #include "widgets.h"
 
+#include "clipboard.h"
 #include "collation.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleHints>
 #include <QStyledItemDelegate>
+#include <QTextDocumentFragment>
 #include <QTextLayout>
 #include <QTextOption>
 #include <QtMath>
@@ -24,9 +32,96 @@ Label::Label(QWidget *parent)
     setMargin(0);
 }
 
+void Label::setSelectable(bool selectable)
+{
+    // Qt gives a label with selectable text the click focus (never the tab focus), and takes it away again.
+    setTextInteractionFlags(selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+}
+
 void Label::mousePressEvent(QMouseEvent *event)
 {
+    if (isSelectable())
+        QLabel::mousePressEvent(event);
     event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    // Qt offers the selection to X11's middle-click paste with its look (HTML) beside the text; plain text only.
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (isSelectable() && hasSelectedText() && clipboard && clipboard->supportsSelection())
+        clipboard->setText(selectedText(), QClipboard::Selection);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    // Qt's word ends at a decimal point or comma, a caret or a star: "55.85" would give "85".
+    if (!isSelectable() || !hasSelectedText() || selectedText().trimmed().isEmpty())
+        return;
+    const QString caption = text();
+    qsizetype start = selectionStart();
+    qsizetype end = start + selectedText().size();
+    while (start > 0 && !caption.at(start - 1).isSpace())
+        --start;
+    while (end < caption.size() && !caption.at(end).isSpace())
+        ++end;
+    setSelection(int(start), int(end - start));
+}
+
+void Label::keyPressEvent(QKeyEvent *event)
+{
+    // Qt's own copy would put the label's look (HTML) on the clipboard beside its text.
+    if (isSelectable() && event->matches(QKeySequence::Copy)) {
+        copySelection();
+        event->accept();
+        return;
+    }
+    if (isSelectable() && event->matches(QKeySequence::SelectAll)) {
+        selectWholeCaption();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!isSelectable()) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    // The menu Qt shows for selectable text, in Qt's own words (German from its catalogue, see language.h), but
+    // with a copy of plain text.
+    const auto withShortcut = [](const char *text, QKeySequence::StandardKey key) {
+        QString caption = QCoreApplication::translate("QWidgetTextControl", text);
+        if (QGuiApplication::styleHints()->showShortcutsInContextMenus())
+            caption += u'\t' + QKeySequence(key).toString(QKeySequence::NativeText);
+        return caption;
+    };
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *copy = menu->addAction(withShortcut("&Copy", QKeySequence::Copy));
+    copy->setEnabled(hasSelectedText());
+    connect(copy, &QAction::triggered, this, &Label::copySelection);
+    menu->addSeparator();
+    QAction *all = menu->addAction(withShortcut("Select All", QKeySequence::SelectAll));
+    all->setEnabled(!text().isEmpty());
+    connect(all, &QAction::triggered, this, &Label::selectWholeCaption);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void Label::copySelection()
+{
+    if (hasSelectedText())
+        putOnClipboard(selectedText());
+}
+
+void Label::selectWholeCaption()
+{
+    setSelection(0, int(text().size()));
 }
 
 void Label::setDesign(const QRect &box, bool autoSize)
@@ -116,13 +211,8 @@ void Button::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::ButtonText));
     const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(3, 3, -3, -3);
-        option.backgroundColor = palette().color(QPalette::Button);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (showsFocusMark(this))
+        drawFocusMark(painter, rect().adjusted(3, 3, -3, -3), face);
 }
 
 Picture::Picture(QWidget *parent)
@@ -189,16 +279,21 @@ void PictureBox::paintEvent(QPaintEvent *)
         drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::highlight);
         drawEdgeRing(painter, rect(), 1, bevel::darkShadow, palette().color(QPalette::Button));
     }
-    if (m_picture.isNull() && !m_painter)
-        return;
     const QRect inside = contentsRect();
-    painter.setClipRect(inside);
-    painter.translate(inside.topLeft());
-    const QRect area(QPoint(0, 0), inside.size());
-    if (!m_picture.isNull())
-        painter.drawPixmap(0, 0, m_picture);
-    if (m_painter)
-        m_painter(painter, area);
+    if (!m_picture.isNull() || m_painter) {
+        painter.save();
+        painter.setClipRect(inside);
+        painter.translate(inside.topLeft());
+        const QRect area(QPoint(0, 0), inside.size());
+        if (!m_picture.isNull())
+            painter.drawPixmap(0, 0, m_picture);
+        if (m_painter)
+            m_painter(painter, area);
+        painter.restore();
+    }
+    // One pixel clear of the border, over the picture's white margin.
+    if (showsFocusMark(this))
+        drawFocusMark(painter, inside.adjusted(1, 1, -1, -1), palette().color(QPalette::Window));
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -209,10 +304,34 @@ TextBox::TextBox(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+QMimeData *TextBox::createMimeDataFromSelection() const
+{
+    // Qt would add the box's look as HTML, Markdown and OpenDocument, which a word processor pastes in place of
+    // the text. Ctrl+C, the context menu and X11's middle-click selection all come here.
+    auto *data = new QMimeData;
+    data->setText(textCursor().selection().toPlainText());
+    return data;
+}
+
 namespace {
 
 // Shows tab-separated fields in columns at tab stops of eight average character widths, and measures an
 // entry by the same stops, so that the list scrolls sideways only where an entry is wider than the list.
+// An item as the style draws it, without the style's own focus frame: the list draws its focus mark itself
+// (ListBox::paintEvent), by the rule of every other control.
+class ItemDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        opt.state &= ~QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, opt, index);
+    }
+};
+
 class TabColumnsDelegate : public QStyledItemDelegate
 {
 public:
@@ -222,6 +341,7 @@ public:
     {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
+        opt.state &= ~QStyle::State_HasFocus; // as ItemDelegate
         const QString text = opt.text;
         opt.text.clear();
         const QWidget *widget = opt.widget;
@@ -272,6 +392,7 @@ ListBox::ListBox(QWidget *parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    setItemDelegate(new ItemDelegate(this));
     connect(this, &QListWidget::itemSelectionChanged, this, &ListBox::onSelectionChanged);
 }
 
@@ -322,6 +443,69 @@ void ListBox::focusInEvent(QFocusEvent *event)
     QListWidget::focusInEvent(event);
     if (selectedItems().isEmpty())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent *event)
+{
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
+
+void ListBox::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QListWidget::currentChanged(current, previous);
+    // The mark may leave the first row, which the view does not repaint for a current row it never had.
+    viewport()->update();
+}
+
+void ListBox::paintEvent(QPaintEvent *event)
+{
+    QListWidget::paintEvent(event);
+    if (!showsFocusMark(this))
+        return;
+    // Fusion marks the current row only, and faintly; a list that has no current row showed no focus at all.
+    const QModelIndex current = currentIndex();
+    QRect row;
+    if (current.isValid())
+        row = visualRect(current);
+    else if (count() > 0)
+        row = visualRect(model()->index(0, 0));
+    else
+        row = QRect(0, 0, viewport()->width(), fontMetrics().height());
+    row.setLeft(0);
+    row.setRight(viewport()->width() - 1);
+    const bool selected = current.isValid() && selectionModel()->isSelected(current);
+    QPainter painter(viewport());
+    drawFocusMark(painter, row, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+}
+
+void ListBox::keyboardSearch(const QString &search)
+{
+    const QString typed = m_typed.add(search);
+    const bool digits = std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    // An item's number: the first of its tab-separated fields that is all digits.
+    const auto numberOf = [](const QString &text) {
+        for (const QStringView field : QStringView(text).split(u'\t')) {
+            if (!field.isEmpty() &&
+                std::all_of(field.cbegin(), field.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+                return field;
+        }
+        return QStringView();
+    };
+    int numbered = 0;
+    for (int row = 0; digits && row < count(); ++row) {
+        const QStringView number = numberOf(item(row)->text());
+        if (number.isEmpty())
+            continue;
+        ++numbered;
+        if (number == typed) {
+            setCurrentIndex(model()->index(row, 0));
+            return;
+        }
+    }
+    if (numbered == 0)
+        QListWidget::keyboardSearch(search);
 }
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)

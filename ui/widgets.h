@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyboard.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -28,14 +30,27 @@ public:
     // and the value moves just clear of its caption where the caption's face reaches into it, so that no
     // value's first character (a minus sign, say) hides under the caption's colon.
     void belongsTo(const Label *caption);
+    // Lets the user select the caption with the mouse (a double click selects a word, dragging selects a part)
+    // and copy what is selected as plain text, by Ctrl+C or the context menu. A word runs from blank to blank,
+    // as in the classic text boxes, so that a double click takes a value such as "55.85", "1,8" or "4s^2"
+    // whole. The label then takes the focus on a click, never by Tab, and looks as before until something is
+    // selected.
+    void setSelectable(bool selectable);
+    bool isSelectable() const { return textInteractionFlags() & Qt::TextSelectableByMouse; }
 
 protected:
     // A click on a label belongs to the label, not to the frame or window below it.
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void fitCaption();
     void updateAccessibleName();
+    void copySelection();
+    void selectWholeCaption();
 
     QRect m_design;
     bool m_autoSize = false;
@@ -53,7 +68,8 @@ inline const QColor darkShadow{Qt::black};
 // colour, the bottom and right side in the other, each line one pixel wide at any screen density.
 void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight);
 
-// A push button; a graphical one shows its background colour flat, in a classic raised bevel.
+// A push button; a graphical one shows its background colour flat, in a classic raised bevel, and its focus
+// by the classic dotted rectangle inside the bevel.
 class Button : public QPushButton
 {
     Q_OBJECT
@@ -130,7 +146,7 @@ protected:
 
 // A picture box: its picture at the top left, unscaled, and whatever its window paints, on its background colour
 // inside a sunken 3D border (unless it has none). Picture and painter work in the area inside the border. It
-// takes the focus by Tab, not by a click, and shows no focus mark.
+// takes the focus by Tab, not by a click, and shows it by the dotted focus mark just inside the border.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -151,7 +167,8 @@ private:
     bool m_border = true;
 };
 
-// A multi-line text box; Tab moves the focus on instead of typing a tab.
+// A multi-line text box; Tab moves the focus on instead of typing a tab. What the user copies from it is plain
+// text alone.
 class TextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -159,6 +176,9 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
     void setText(const QString &text) { setPlainText(text); }
     QString text() const { return toPlainText(); }
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
 };
 
 // A list box with the pick semantics the windows rely on: a pick is a change of selection made by the user,
@@ -168,6 +188,11 @@ public:
 // it lands: End the last row, Page Down a page below the first, the other movement keys the first row.
 // The user cannot take the selection away (Ctrl+click, Ctrl+Space, a click below the rows): what the
 // window shows stays marked in its list.
+// Typing finds an item by the start of its text; in a list whose items carry a number as a column of their own
+// ("R", tab, "35", tab, text), digits typed in one go find the item of that number instead ("2" R 2, not
+// R 20), and a number that no item carries leaves the selection as it is.
+// The focus shows as the dotted focus mark around the current row, or around the first row, where the first
+// key lands, while there is none.
 class ListBox : public QListWidget
 {
     Q_OBJECT
@@ -182,12 +207,16 @@ public:
     // The text of the selected item, empty when none is selected.
     QString selectedText() const;
     void clearPick();
+    void keyboardSearch(const QString &search) override;
 
 Q_SIGNALS:
     void picked();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -197,6 +226,7 @@ private:
 
     bool m_sorted = false;
     bool m_clearing = false;
+    TypedText m_typed;
 };
 
 } // namespace ui

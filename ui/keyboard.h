@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+class QColor;
+class QPainter;
+class QRect;
+class QWidget;
+
+namespace ui {
+
+// Whether `widget` shows its focus mark: it has the focus, and the focus has moved by keyboard in its window
+// (Tab, Shift+Tab, a mnemonic, or moveFocusByKeyboard). It is the rule by which the Fusion style, the look of
+// every window, shows the focus of its own buttons and lists, so that all controls of a window show their mark
+// from the same moment on; someone who only clicks sees no marks.
+bool showsFocusMark(const QWidget *widget);
+
+// Moves the focus to `widget` as Tab does, for keys that move it in a window's own way (the periodic table's
+// arrow keys and type-ahead): the window shows focus marks from now on, and a screen reader hears of the new
+// focus as it does for Tab. `widget` may be the one that has the focus already.
+void moveFocusByKeyboard(QWidget *widget);
+
+// The classic dotted focus rectangle along the inside of `rect`: every other pixel, counted around from the top
+// left corner, each dot one device-independent pixel (two by two device pixels at 200 %), in black or white,
+// whichever stands out more against `fill`. One of the two always has a contrast of at least 4.5:1 (the two
+// contrasts multiply to 21), so the mark shows on every key colour and on a selected row.
+void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill);
+
+// What the user has typed in one go, as a list's type-ahead collects it: keys that follow each other within the
+// application's keyboard input interval add up; after a longer pause the next key starts afresh.
+class TypedText
+{
+public:
+    // Adds `typed` and returns everything typed in one go up to now.
+    QString add(const QString &typed);
+
+private:
+    QString m_text;
+    QElapsedTimer m_sinceLastKey;
+};
+
+} // namespace ui
