@@ -5,6 +5,7 @@
 #include "text.h"
 
 #include <QClipboard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QMimeData>
@@ -30,7 +31,12 @@ void showMessage(QWidget *owner, const QString &text)
     box.setObjectName(QStringLiteral("message"));
     InputPolicy &input = InputPolicy::instance();
     input.windowsChanged();
-    box.exec();
+    // Its own wait rather than exec(): a dialog hidden for a moment (see InputPolicy) keeps waiting for OK.
+    box.setWindowModality(Qt::ApplicationModal);
+    QEventLoop wait;
+    QObject::connect(&box, &QDialog::finished, &wait, &QEventLoop::quit);
+    box.show();
+    wait.exec(QEventLoop::DialogExec);
     input.windowsChanged();
     // Its window takes the keyboard back, also where no window manager hands it over.
     input.handBack(owner);

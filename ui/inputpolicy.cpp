@@ -37,6 +37,13 @@ void InputPolicy::activateModalWindow()
     QWindow *focus = QGuiApplication::focusWindow();
     if (!modal || !focus || focus == modal->windowHandle())
         return;
+    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+        // A Wayland client can neither raise a window nor take the keyboard without a token from the
+        // compositor; a window shown anew is put in front and given the keyboard.
+        modal->hide();
+        modal->show();
+        return;
+    }
     modal->raise();
     modal->activateWindow();
 }
