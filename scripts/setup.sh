@@ -17,12 +17,15 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# fonts-liberation2 is not needed to build, but to run the program and its tests with the faces the windows
-# are laid out for.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+# fonts-liberation2 and qt6-translations-l10n are not needed to build, but to run the program and its tests:
+# the faces the windows are laid out for, and Qt's own German texts.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
-# the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace.
-test_packages=(desktop-file-utils appstream strace xvfb xdotool)
+# the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace; the package
+# check builds the Debian package (dpkg-dev, debhelper), runs lintian on it, looks up its manual page (man-db)
+# and searches its desktop entry through GLib (python3-gi, gir1.2-glib-2.0).
+test_packages=(desktop-file-utils appstream strace xvfb xdotool dpkg-dev debhelper lintian man-db python3-gi
+    gir1.2-glib-2.0)
 
 # configure_and_build DIR [cmake options...] [-- targets...]
 # Configures every time, so that options given to an existing build folder take effect (CMake keeps the
