@@ -78,10 +78,10 @@ echo "package_check: built $(basename "$deb")"
 
 # lintian as a distribution runs it, every tag shown; errors and warnings fail (the package's overrides in
 # debian/brisolt-chemie.lintian-overrides say why each is wrong).
-if ! report=$(lintian -EvIL +pedantic --fail-on error,warning "$deb" 2>&1); then
-    fail "lintian finds errors or warnings"
-fi
+lintian_status=0
+report=$(lintian -EvIL +pedantic --fail-on error,warning "$deb" 2>&1) || lintian_status=$?
 grep -v '^N: ' <<<"$report" | grep -v 'running with root privileges' || true
+[ "$lintian_status" -eq 0 ] || fail "lintian finds errors or warnings (exit code $lintian_status)"
 
 unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"
