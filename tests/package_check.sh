@@ -8,7 +8,8 @@
 #
 # The work folder is emptied first and then holds the copy (the files git tracks or would add, as they are in
 # the work tree, changes included), the package and the build log; the source folder stays untouched. The
-# package is built with nocheck: the test suite runs in the build this check belongs to.
+# package is built with nocheck (the test suite runs in the build this check belongs to) and without its
+# debug symbols package, which lintian is not asked about.
 #
 # Needs dpkg-buildpackage (dpkg-dev), dh (debhelper), lintian, man (man-db), git and Debian's Python with
 # GLib's introspection (python3-gi, gir1.2-glib-2.0), which scripts/test installs (test_packages in
@@ -66,7 +67,7 @@ if [ -n "${BRISOLT_COMPILER_LAUNCHER:-}" ]; then
 fi
 echo "package_check: building the package in $work"
 if ! (cd "$work/brisolt-chemie" &&
-    DEB_BUILD_OPTIONS="nocheck parallel=2" dpkg-buildpackage -us -uc -b -Pnocheck >"$work/build.log" 2>&1); then
+    DEB_BUILD_OPTIONS="nocheck noautodbgsym parallel=2" dpkg-buildpackage -us -uc -b -Pnocheck >"$work/build.log" 2>&1); then
     tail -n 40 "$work/build.log"
     echo "package_check: dpkg-buildpackage failed; the whole log is $work/build.log"
     exit 1
