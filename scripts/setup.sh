@@ -23,8 +23,11 @@ install_packages() {
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
 # the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace; the desktop input
-# check drives it under openbox (wmctrl and x11-utils read its windows).
-test_packages=(desktop-file-utils appstream strace xvfb xdotool openbox wmctrl x11-utils)
+# check drives it under openbox (wmctrl and x11-utils read its windows); the package check builds the Debian
+# package (dpkg-dev, debhelper), runs lintian on it, looks up its manual page (man-db) and searches its desktop
+# entry through GLib (python3-gi, gir1.2-glib-2.0).
+test_packages=(desktop-file-utils appstream strace xvfb xdotool openbox wmctrl x11-utils dpkg-dev debhelper lintian
+    man-db python3-gi gir1.2-glib-2.0)
 
 # configure_and_build DIR [cmake options...] [-- targets...]
 # Configures every time, so that options given to an existing build folder take effect (CMake keeps the

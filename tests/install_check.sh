@@ -37,7 +37,7 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 sizes=(16 32 48 64 128 256)
 expected=(bin/brisolt-chemie "$desktop" "$metainfo" "share/icons/hicolor/scalable/apps/$app_id.svg"
-    share/doc/brisolt-chemie/copyright)
+    share/doc/brisolt-chemie/copyright share/man/man1/brisolt-chemie.1 share/man/de/man1/brisolt-chemie.1)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
@@ -83,10 +83,12 @@ if [ -s "$prefix/$desktop" ]; then
     fi
 fi
 if [ -s "$prefix/$metainfo" ]; then
-    if ! report=$(appstreamcli validate --no-net "$prefix/$metainfo" 2>&1); then
+    if ! report=$(appstreamcli validate --pedantic --no-net "$prefix/$metainfo" 2>&1); then
         fail "appstreamcli validate: $report"
     elif grep -qE '^[EW]: ' <<<"$report"; then
         fail "appstreamcli validate: $report"
+    else
+        grep -E '^[IP]: ' <<<"$report" || true
     fi
 fi
 
