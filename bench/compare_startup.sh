@@ -8,6 +8,8 @@
 # Usage: bench/compare_startup.sh [build-dir] [runs]
 # Environment: SETTLE  seconds after the first paint before the memory is read (default 2.5)
 #              TIMEOUT seconds allowed until the first paint (default 20)
+#              XVFB_DISPLAY  the display number to use, where several people share a machine (default: a free
+#                            one picked at random)
 # Needs: xvfb, gperiodic, and xwatch: build/bench/xwatch when the build made it, else built here with gcc
 # (needs libxcb1-dev).
 set -euo pipefail
@@ -52,9 +54,10 @@ if [[ ! -x $xwatch ]]; then
         { echo "cannot build xwatch (needs gcc and libxcb1-dev)" >&2; exit 2; }
 fi
 
-# A private display: a random free number; -br gives the plain black screen that xwatch's paint test needs.
+# A private display: the one asked for, or a random free number; -br gives the plain black screen that xwatch's
+# paint test needs.
 for _ in $(seq 20); do
-    n=$((100 + RANDOM % 400))
+    n=${XVFB_DISPLAY:-$((100 + RANDOM % 400))}
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
