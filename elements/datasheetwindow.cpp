@@ -199,7 +199,7 @@ void DataSheetWindow::cmd_druck_Click()
 {
     if (ui::putOnClipboard(copyText()))
         ui::showMessage(this, u"Die Daten zum Element wurden in die Zwischenablage kopiert und stehen nun in anderen "
-                        u"Anwendungen zur Verfügung."_s);
+                              u"Anwendungen zur Verfügung."_s);
 }
 
 void DataSheetWindow::Command1_Click()

@@ -150,7 +150,6 @@ QString overlappingLabels(const ui::Form *window, const QString &state)
     return {};
 }
 
-
 // Where an element stands in the periodic table, worked out from its atomic number alone: the period, and the
 // column of the 18-column table, or of the lanthanide or actinide row (1 to 15) below it.
 struct TablePlace
@@ -547,7 +546,8 @@ void TestApp::everyElementButtonStandsInItsPlace()
     QList<QPushButton *> buttons;
     for (QAbstractButton *button : window->elementButtons()->buttons())
         buttons << qobject_cast<QPushButton *>(button);
-    buttons << testsupport::control<QPushButton>(window, u"Command1", 67) << testsupport::control<QPushButton>(window, u"Command1", 102);
+    buttons << testsupport::control<QPushButton>(window, u"Command1", 67)
+            << testsupport::control<QPushButton>(window, u"Command1", 102);
     const QRect client = window->client()->rect();
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         QVERIFY2(client.contains(buttons[i]->geometry()), qPrintable(buttons[i]->objectName()));
@@ -637,9 +637,10 @@ void TestApp::tabStopsOfTheTable()
     QList<int> stops(111);
     std::iota(stops.begin(), stops.end(), 0);
     QCOMPARE(tableIndexes, stops);
-    QCOMPARE(order.mid(111),
-             (QList<QWidget *>{testsupport::control<QWidget>(window, u"Command2"), testsupport::control<QWidget>(window, u"Command3"),
-                               testsupport::control<QWidget>(window, u"Command4"), testsupport::control<QWidget>(window, u"Command5")}));
+    QCOMPARE(order.mid(111), (QList<QWidget *>{testsupport::control<QWidget>(window, u"Command2"),
+                                               testsupport::control<QWidget>(window, u"Command3"),
+                                               testsupport::control<QWidget>(window, u"Command4"),
+                                               testsupport::control<QWidget>(window, u"Command5")}));
 }
 
 void TestApp::tellingButtons_data()

@@ -77,7 +77,8 @@ Opened openWithContent(Window which)
         glossary->open();
         auto *list = testsupport::control<ui::ListBox>(glossary, u"lb_wort");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        opened = {glossary, testsupport::control<QPushButton>(glossary, u"copy"), testsupport::control<ui::TextBox>(glossary, u"Text")->text()};
+        opened = {glossary, testsupport::control<QPushButton>(glossary, u"copy"),
+                  testsupport::control<ui::TextBox>(glossary, u"Text")->text()};
         break;
     }
     }

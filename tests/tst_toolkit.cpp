@@ -61,11 +61,8 @@ constexpr std::array longListControls{
                 .tabIndex = 0,
                 .items = numbers},
 };
-constexpr ui::Window longListWindow{.name = u"probe",
-                                    .caption = u"Probe",
-                                    .clientWidth = 4500,
-                                    .clientHeight = 3000,
-                                    .controls = longListControls};
+constexpr ui::Window longListWindow{
+    .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = longListControls};
 constexpr ui::Window previewWindow{.name = u"probe",
                                    .caption = u"Probe",
                                    .clientWidth = 4500,
@@ -358,7 +355,7 @@ void TestToolkit::listKeysPickWhereTheyLand_data()
         const char *name;
         Qt::Key key;
         int row;
-    } keys[] = {{"Down", Qt::Key_Down, 0},      {"Up", Qt::Key_Up, 0},       {"Home", Qt::Key_Home, 0},
+    } keys[] = {{"Down", Qt::Key_Down, 0},      {"Up", Qt::Key_Up, 0},    {"Home", Qt::Key_Home, 0},
                 {"Page Up", Qt::Key_PageUp, 0}, {"End", Qt::Key_End, 29}, {"Page Down", Qt::Key_PageDown, -1}};
     for (const auto &key : keys) {
         QTest::addRow("%s on opening", key.name) << int(key.key) << false << key.row;

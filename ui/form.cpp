@@ -18,7 +18,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <QWindow>
 
 #include <algorithm>

@@ -165,7 +165,6 @@ protected:
         });
     }
 
-
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -185,8 +184,8 @@ private:
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     using TabStop = std::pair<int, QWidget *>; // tab index and control
-    std::vector<QObject *> m_controls; // in description order
-    std::vector<QAction *> m_menuCommands; // in description order
+    std::vector<QObject *> m_controls;         // in description order
+    std::vector<QAction *> m_menuCommands;     // in description order
     QList<TabStop> m_tabOrder;
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
     QPointer<QWidget> m_previousActive;
