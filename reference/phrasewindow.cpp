@@ -72,16 +72,16 @@ constexpr ui::Window safetyWindow{
 };
 static_assert(ui::wellFormed(hazardWindow) && ui::wellFormed(safetyWindow));
 
-// Both lists have their controls in the same places.
-constexpr auto cmdLeave = ui::button(hazardWindow, u"leave");
-static_assert(cmdLeave.position == ui::button(safetyWindow, u"leave").position);
+constexpr auto hazardLeave = ui::button(hazardWindow, u"leave");
+constexpr auto safetyLeave = ui::button(safetyWindow, u"leave");
 
 } // namespace
 
 PhraseWindow::PhraseWindow(PhraseList list)
     : ui::Form(list == PhraseList::Hazard ? hazardWindow : safetyWindow)
 {
-    on(control(cmdLeave), &QPushButton::clicked, &PhraseWindow::leave_Click);
+    on(control(list == PhraseList::Hazard ? hazardLeave : safetyLeave), &QPushButton::clicked,
+       &PhraseWindow::leave_Click);
 }
 
 void PhraseWindow::leave_Click()
