@@ -313,8 +313,9 @@ void TestApp::splashLoadFillsCatalogueAndWritesVersion()
     // Loading the splash fills all 109 records of the catalogue and writes the program's version. This test runs
     // first, before any other test fills the catalogue.
     auto *splash = new app::SplashWindow([] {});
-    QVERIFY2(elements::catalogueRecord(26).name.empty(), "the catalogue was filled before the splash loaded");
+    QVERIFY2(!elements::catalogueFilled(), "the catalogue was filled before the splash loaded");
     splash->open();
+    QVERIFY(elements::catalogueFilled());
     for (int z = 1; z <= elements::elementCount; ++z)
         QCOMPARE(ui::toQString(elements::catalogueRecord(z).atomicNumber), QString::number(z));
     QCOMPARE(ui::toQString(elements::catalogueRecord(26).name), u"Eisen"_s);
@@ -587,7 +588,6 @@ void TestApp::everyElementButtonOpensItsOwnRecord()
 {
     // A click on the button at an element's place selects that atomic number and opens the data sheet of that
     // record: the catalogue's name, not the button's tooltip. The periodic table stays open.
-    elements::fillElementCatalogue();
     auto *window = mainWindow();
     for (int z = 1; z <= elements::elementCount; ++z) {
         QPushButton *button = buttonAt(window, z);
@@ -942,7 +942,6 @@ void TestApp::arrowKeysWalkTheTable()
 void TestApp::returnOpensTheFocusedElement()
 {
     // Return and Space open the data sheet of the element that has the focus.
-    elements::fillElementCatalogue();
     auto *window = mainWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -970,7 +969,6 @@ void TestApp::noTwoLabelsOverlap()
 {
     // No label's text runs into another's, wrapped lines included.
     QFETCH(QString, window);
-    elements::fillElementCatalogue();
     const auto check = [](ui::Form *form, const std::function<QString()> &nextState) {
         form->open();
         if (auto *timer = form->findChild<QTimer *>(u"Timer1"_s))

@@ -57,9 +57,7 @@ Opened openWithContent(Window which)
     Opened opened;
     switch (which) {
     case Window::DataSheet: {
-        elements::fillElementCatalogue();
-        elements::selectElement(26);
-        auto *sheet = new elements::DataSheetWindow;
+        auto *sheet = new elements::DataSheetWindow(elements::catalogueRecord(26));
         sheet->open();
         opened = {sheet, testsupport::control<QPushButton>(sheet, u"cmd_druck"), sheet->copyText()};
         break;

@@ -54,7 +54,6 @@ class TestDataSheet : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { elements::fillElementCatalogue(); }
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 
