@@ -22,8 +22,10 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -311,7 +313,7 @@ private Q_SLOTS:
 void TestApp::splashLoadFillsCatalogueAndWritesVersion()
 {
     // Loading the splash fills all 109 records of the catalogue and writes the program's version. This test runs
-    // first, before any other test fills the catalogue.
+    // first, before any other test reads the catalogue (which fills it).
     auto *splash = new app::SplashWindow([] {});
     QVERIFY2(!elements::catalogueFilled(), "the catalogue was filled before the splash loaded");
     splash->open();
@@ -339,25 +341,40 @@ void TestApp::splashHandsOverOnce_data()
 
 void TestApp::splashHandsOverOnce()
 {
-    // Whatever triggers it, the hand-over happens exactly once and the timer never fires afterwards.
+    // Whatever triggers it, the hand-over happens exactly once: the splash is unloaded, its timer stopped, before
+    // the main window is shown, and the splash is deleted with its timer.
     QFETCH(QString, how);
+    // A hand-over by click drops the rest of a double click for the double-click time; with none, that rest ends
+    // at once and does not take the next row's click.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const auto restore = qScopeGuard(
+        [hints, interval = hints->mouseDoubleClickInterval()] { hints->setMouseDoubleClickInterval(interval); });
+    hints->setMouseDoubleClickInterval(0);
     int handOvers = 0;
-    auto *splash = new app::SplashWindow([&] { ++handOvers; });
-    QPointer<app::SplashWindow> watch(splash);
+    bool goneAtHandOver = false;
+    QPointer<app::SplashWindow> watch;
+    QPointer<QTimer> timer;
+    auto *splash = new app::SplashWindow([&] {
+        ++handOvers;
+        goneAtHandOver = watch && !watch->isLoaded() && timer && !timer->isActive();
+    });
+    watch = splash;
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    auto *timer = testsupport::control<QTimer>(splash, u"Timer1");
+    timer = testsupport::control<QTimer>(splash, u"Timer1");
     QCOMPARE(timer->interval(), 2000);
     QVERIFY(timer->isActive());
-    if (how == u"timer")
+    if (how == u"timer") {
         timer->setInterval(1), timer->start();
-    else if (how == u"frame")
-        QTest::mouseClick(testsupport::control<QWidget>(splash, u"Frame1"), Qt::LeftButton, {}, QPoint(2, 2));
-    else
-        QTest::mouseClick(testsupport::control<QWidget>(splash, u"imgLogo"), Qt::LeftButton, {}, QPoint(300, 20));
+    } else {
+        // The click alone hands over, not the timer running out meanwhile.
+        timer->stop();
+        QTest::mouseClick(testsupport::control<QWidget>(splash, how == u"frame" ? u"Frame1" : u"imgLogo"),
+                          Qt::LeftButton, {}, how == u"frame" ? QPoint(2, 2) : QPoint(300, 20));
+    }
     QTRY_COMPARE(handOvers, 1);
+    QVERIFY(goneAtHandOver);
     QTRY_VERIFY(watch.isNull());
-    QTest::qWait(20);
     QCOMPARE(handOvers, 1);
 }
 
@@ -400,6 +417,8 @@ void TestApp::splashKeys()
     int handOvers = 0;
     auto *splash = new app::SplashWindow([&] { ++handOvers; });
     splash->open();
+    // Only the key may hand over.
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QTest::keyClick(splash, Qt::Key(key), modifiers);
     QCOMPARE(handOvers, handsOver ? 1 : 0);
@@ -413,6 +432,7 @@ void TestApp::splashIgnoresClicksOnPictureOrLabels()
     int handOvers = 0;
     auto *splash = new app::SplashWindow([&] { ++handOvers; });
     splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QTest::mouseClick(testsupport::control<QWidget>(splash, u"Image1"), Qt::LeftButton, {}, QPoint(100, 90));
     for (auto name :
@@ -434,6 +454,7 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
     });
     QPointer<app::SplashWindow> watch(splash);
     splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QWidget *logo = testsupport::control<QWidget>(splash, u"imgLogo");
     const QPoint onLogo = logo->mapTo(splash, QPoint(300, 20));
@@ -477,6 +498,7 @@ void TestApp::splashScreenReaderNames()
     QFETCH(QString, control);
     auto *splash = new app::SplashWindow([] {});
     splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     auto *widget = splash->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
