@@ -21,8 +21,9 @@ install_packages() {
 # are laid out for.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
-# the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace.
-test_packages=(desktop-file-utils appstream strace xvfb xdotool)
+# the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace; the format
+# check runs clang-format 14 over the sources.
+test_packages=(desktop-file-utils appstream strace xvfb xdotool clang-format-14)
 
 # configure_and_build DIR [cmake options...] [-- targets...]
 # Configures every time, so that options given to an existing build folder take effect (CMake keeps the
