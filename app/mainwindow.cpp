@@ -365,14 +365,14 @@ constexpr ui::Window windowDescription{
 static_assert(ui::wellFormed(windowDescription));
 
 // The element buttons in atomic order.
-constexpr auto elementButtonRefs = []() consteval
+consteval auto elementButtonsInOrder()
 {
     std::array<ui::ControlRef<ui::Kind::PushButton>, buttonTable.size()> refs{};
     for (size_t i = 0; i < buttonTable.size(); ++i)
         refs[i] = ui::button(windowDescription, buttonTable[i].name);
     return refs;
 }
-();
+constexpr auto elementButtonRefs = elementButtonsInOrder();
 
 } // namespace
 

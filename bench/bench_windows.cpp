@@ -68,11 +68,9 @@ int main(int argc, char *argv[])
     benchsupport::PaintCounter paints;
     counter = &paints;
     application.installEventFilter(&paints);
-    elements::fillElementCatalogue();
-    elements::selectElement(26);
 
     measure("periodic table window", 40, [] { return new app::MainWindow; });
-    measure("element data sheet (Fe)", 15, [] { return new elements::DataSheetWindow; });
+    measure("element data sheet (Fe)", 15, [] { return new elements::DataSheetWindow(elements::catalogueRecord(26)); });
     measure("compound browser", 25, [] { return new compounds::CompoundBrowser; });
     measure("glossary", 15, [] { return new reference::GlossaryWindow; });
     measure("hazard phrases", 15, [] { return new reference::PhraseWindow(reference::PhraseList::Hazard); });

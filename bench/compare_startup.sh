@@ -3,12 +3,15 @@
 # GTK 2 periodic table) and brisolt-chemie are launched in turn, RUNS times each (default 9, at least 7), through
 # xwatch, which reports the time from just before exec to the first top-level window's map and to its first
 # paint, and the peak resident memory after a settle time (for brisolt-chemie: the periodic table window is up).
-# Prints median and range of each figure per program, and the ratio of the median paint times.
+# Prints median and range of each figure per program, and the ratio of the median paint times. Both programs
+# start on a session bus, as on a desktop: the whole comparison runs on one bus of its own (dbus-run-session).
 #
 # Usage: bench/compare_startup.sh [build-dir] [runs]
 # Environment: SETTLE  seconds after the first paint before the memory is read (default 2.5)
 #              TIMEOUT seconds allowed until the first paint (default 20)
-# Needs: xvfb, gperiodic, and xwatch: build/bench/xwatch when the build made it, else built here with gcc
+#              XVFB_DISPLAY  the display number to use, where several people share a machine (default: a free
+#                            one picked at random)
+# Needs: xvfb, gperiodic, dbus-daemon (dbus-run-session), and xwatch: build/bench/xwatch when the build made it, else built here with gcc
 # (needs libxcb1-dev).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +28,10 @@ command -v Xvfb >/dev/null || { echo "needs Xvfb (apt-get install xvfb)" >&2; ex
 peer=$(command -v gperiodic) || { echo "needs gperiodic (apt-get install gperiodic)" >&2; exit 2; }
 program=$(cd "$build" && pwd)/brisolt-chemie
 [[ -x $program ]] || { echo "no $program: build it first (cmake --build $build --target brisolt-chemie)" >&2; exit 2; }
+if [[ -z ${BRISOLT_BENCH_ON_BUS:-} ]]; then
+    command -v dbus-run-session >/dev/null || { echo "needs dbus-run-session (apt-get install dbus-daemon)" >&2; exit 2; }
+    BRISOLT_BENCH_ON_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 
 work=$(mktemp -d)
 xvfb=
@@ -52,9 +59,10 @@ if [[ ! -x $xwatch ]]; then
         { echo "cannot build xwatch (needs gcc and libxcb1-dev)" >&2; exit 2; }
 fi
 
-# A private display: a random free number; -br gives the plain black screen that xwatch's paint test needs.
+# A private display: the one asked for, or a random free number; -br gives the plain black screen that xwatch's
+# paint test needs.
 for _ in $(seq 20); do
-    n=$((100 + RANDOM % 400))
+    n=${XVFB_DISPLAY:-$((100 + RANDOM % 400))}
     [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
     xvfb=$!
@@ -93,7 +101,8 @@ run_one() { # name command...
     fi
 }
 
-echo "Start-up on Xvfb $display, $runs runs each, alternating; memory read ${settle} s after the first paint"
+echo "Start-up on Xvfb $display with a session bus, $runs runs each, alternating; memory read ${settle} s after" \
+    "the first paint"
 for i in $(seq "$runs"); do
     run_one gperiodic "$peer"
     run_one brisolt-chemie "$program"

@@ -170,15 +170,23 @@ struct Field
 // In the order of the rows on the screen, left before right: the order of the copied text.
 constexpr std::array<Field, 10> fields{{
     {ui::label(windowDescription, u"lbl_Name"), ui::label(windowDescription, u"name_verb"), &CompoundRecord::name, u""},
-    {ui::label(windowDescription, u"lbl_formel"), ui::label(windowDescription, u"formel"), &CompoundRecord::formula, u""},
+    {ui::label(windowDescription, u"lbl_formel"), ui::label(windowDescription, u"formel"), &CompoundRecord::formula,
+     u""},
     {ui::label(windowDescription, u"Label3"), ui::label(windowDescription, u"aggre"), &CompoundRecord::state, u""},
-    {ui::label(windowDescription, u"lbl_dichte"), ui::label(windowDescription, u"dichte"), &CompoundRecord::density, u""},
-    {ui::label(windowDescription, u"lbl_molar"), ui::label(windowDescription, u"molar"), &CompoundRecord::molarMass, u"  g*mol^-1"},
-    {ui::label(windowDescription, u"lbl_schmelz"), ui::label(windowDescription, u"schmelz"), &CompoundRecord::meltingPoint, u" °C"},
-    {ui::label(windowDescription, u"lbl_sied"), ui::label(windowDescription, u"Sied"), &CompoundRecord::boilingPoint, u" °C"},
-    {ui::label(windowDescription, u"lbl_se"), ui::label(windowDescription, u"se"), &CompoundRecord::entropy, u"   J*mol^-1*K^-1"},
-    {ui::label(windowDescription, u"lbl_bildung"), ui::label(windowDescription, u"sbe"), &CompoundRecord::formationEnthalpy, u"   kJ*mol^-1"},
-    {ui::label(windowDescription, u"lbl_fsbe"), ui::label(windowDescription, u"fsbe"), &CompoundRecord::formationFreeEnthalpy, u"   kJ*mol^-1"},
+    {ui::label(windowDescription, u"lbl_dichte"), ui::label(windowDescription, u"dichte"), &CompoundRecord::density,
+     u""},
+    {ui::label(windowDescription, u"lbl_molar"), ui::label(windowDescription, u"molar"), &CompoundRecord::molarMass,
+     u"  g*mol^-1"},
+    {ui::label(windowDescription, u"lbl_schmelz"), ui::label(windowDescription, u"schmelz"),
+     &CompoundRecord::meltingPoint, u" °C"},
+    {ui::label(windowDescription, u"lbl_sied"), ui::label(windowDescription, u"Sied"), &CompoundRecord::boilingPoint,
+     u" °C"},
+    {ui::label(windowDescription, u"lbl_se"), ui::label(windowDescription, u"se"), &CompoundRecord::entropy,
+     u"   J*mol^-1*K^-1"},
+    {ui::label(windowDescription, u"lbl_bildung"), ui::label(windowDescription, u"sbe"),
+     &CompoundRecord::formationEnthalpy, u"   kJ*mol^-1"},
+    {ui::label(windowDescription, u"lbl_fsbe"), ui::label(windowDescription, u"fsbe"),
+     &CompoundRecord::formationFreeEnthalpy, u"   kJ*mol^-1"},
 }};
 
 // The order in which empty fields are tested and hidden (indexes into `fields`).
@@ -244,11 +252,9 @@ void CompoundBrowser::showCompound(int slot)
     const CompoundRecord &record = m_compoundTable.slot(slot);
     for (size_t i = 0; i < fields.size(); ++i) {
         control(fields[i].caption)->setCaption(m_savedCaptions[i]);
-        control(fields[i].value)
-            ->setCaption(ui::toQString(record.*fields[i].field) + ui::toQString(fields[i].unit));
+        control(fields[i].value)->setCaption(ui::toQString(record.*fields[i].field) + ui::toQString(fields[i].unit));
     }
-    control(descriptionText)
-        ->setText(ui::toQString(record.descriptionPart1) + ui::toQString(record.descriptionPart2));
+    control(descriptionText)->setText(ui::toQString(record.descriptionPart1) + ui::toQString(record.descriptionPart2));
     for (size_t i : hidingOrder) {
         auto *valueLabel = control(fields[i].value);
         if (valueLabel->caption() == u"-"_s + ui::toQString(fields[i].unit)) {

@@ -147,8 +147,9 @@ const QString degrees = u" °C"_s;
 
 } // namespace
 
-DataSheetWindow::DataSheetWindow()
+DataSheetWindow::DataSheetWindow(const ElementRecord &element)
     : ui::Form(windowDescription)
+    , m_element(element)
 {
     for (const auto &[caption, value] : captionedValues) {
         control(value)->belongsTo(control(caption));
@@ -161,7 +162,7 @@ DataSheetWindow::DataSheetWindow()
 
 void DataSheetWindow::load()
 {
-    const ElementRecord &element = currentElement();
+    const ElementRecord &element = m_element;
     setWindowTitle(u"Element Info: "_s + ui::toQString(element.name));
     control(elementName)->setCaption(ui::toQString(element.name));
     control(symbol)->setCaption(ui::toQString(element.symbol));
@@ -177,7 +178,7 @@ void DataSheetWindow::load()
 
 QString DataSheetWindow::copyText() const
 {
-    const ElementRecord &element = currentElement();
+    const ElementRecord &element = m_element;
     // The labels differ from the window's captions ("Elektronegativität" here, "Elektronennegativität" there),
     // as they always have; kept. The electron configuration gets a line of its own after the atomic number,
     // labelled like the others.
@@ -202,7 +203,7 @@ void DataSheetWindow::cmd_druck_Click()
 {
     if (ui::putOnClipboard(copyText()))
         ui::showMessage(this, u"Die Daten zum Element wurden in die Zwischenablage kopiert und stehen nun in anderen "
-                        u"Anwendungen zur Verfügung."_s);
+                              u"Anwendungen zur Verfügung."_s);
 }
 
 } // namespace elements

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "elementcatalogue.h"
 #include "form.h"
 
 namespace elements {
 
-// The element data sheet `Ele`: shows the current element and copies its data to the clipboard.
+// The element data sheet `Ele`: shows one element, the current element as the program opens it, and copies its
+// data to the clipboard.
 class DataSheetWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    DataSheetWindow();
+    // The record is read at every load and copy, as the program's current element is; it outlives the window.
+    explicit DataSheetWindow(const ElementRecord &element = currentElement());
 
-    // The text the copy button puts on the clipboard, built from the current element and the description box.
+    // The text the copy button puts on the clipboard, built from the element and the description box.
     QString copyText() const;
 
 protected:
@@ -19,6 +22,7 @@ protected:
 
 private:
     void cmd_druck_Click();
+    const ElementRecord &m_element;
 };
 
 } // namespace elements

@@ -10,6 +10,7 @@ namespace elements {
 namespace {
 
 std::array<ElementRecord, elementCount> catalogue;
+bool filled = false;
 ElementRecord current;
 
 } // namespace
@@ -18,6 +19,8 @@ const ElementRecord &catalogueRecord(int atomicNumber)
 {
     if (atomicNumber < 1 || atomicNumber > elementCount)
         throw std::out_of_range("atomic number outside 1 to 109");
+    if (!filled)
+        fillElementCatalogue();
     return catalogue[size_t(atomicNumber - 1)];
 }
 
@@ -25,6 +28,12 @@ void fillElementCatalogue()
 {
     const auto data = elementData();
     std::copy(data.begin(), data.end(), catalogue.begin());
+    filled = true;
+}
+
+bool catalogueFilled()
+{
+    return filled;
 }
 
 const ElementRecord &currentElement()

@@ -14,11 +14,15 @@ inline constexpr int elementCount = 109;
 // The compiled-in records of the elements 1 to 109, in ascending atomic number.
 std::span<const ElementRecord, elementCount> elementData();
 
-// The catalogue the windows read, by atomic number: empty until fillElementCatalogue has run, constant after.
+// The catalogue the windows read, by atomic number; constant once filled. The start-up fills it before any
+// other window exists; a reading before that fills it first, so that no caller depends on the start-up order.
 const ElementRecord &catalogueRecord(int atomicNumber);
 
 // Fills all fields of all 109 catalogue records from the compiled-in data. Does not touch currentElement.
 void fillElementCatalogue();
+
+// Whether the catalogue has been filled; asks without filling it.
+bool catalogueFilled();
 
 // The element the data sheet shows; every field empty before the first selection.
 const ElementRecord &currentElement();

@@ -118,7 +118,7 @@ void GlossaryWindow::lb_wort_Click()
         if (list->selectedText() == ui::toQString(entry.term)) {
             control(headline)->setCaption(ui::toQString(entry.term));
             control(text)->setText(ui::toQString(entry.part1) + ui::toQString(entry.part2) +
-                                                   ui::toQString(entry.part3));
+                                   ui::toQString(entry.part3));
         }
     }
 }

@@ -72,16 +72,15 @@ constexpr ui::Window safetyWindow{
 };
 static_assert(ui::wellFormed(hazardWindow) && ui::wellFormed(safetyWindow));
 
-// Both lists have their controls in the same places.
-constexpr auto cmdLeave = ui::button(hazardWindow, u"leave");
-static_assert(cmdLeave.position == ui::button(safetyWindow, u"leave").position);
+constexpr auto hazardLeave = ui::button(hazardWindow, u"leave");
+constexpr auto safetyLeave = ui::button(safetyWindow, u"leave");
 
 } // namespace
 
 PhraseWindow::PhraseWindow(PhraseList list)
     : ui::Form(list == PhraseList::Hazard ? hazardWindow : safetyWindow)
 {
-    closesWindow(control(cmdLeave));
+    closesWindow(control(list == PhraseList::Hazard ? hazardLeave : safetyLeave));
 }
 
 } // namespace reference

@@ -242,12 +242,8 @@ SeriesWindow::SeriesWindow()
     // A screen reader reads the rows as text, one line each.
     control(picture1)->setAccessibleDescription(chartText(leftChart()));
     control(picture2)->setAccessibleDescription(chartText(rightChart()));
-    control(picture1)->setPainter([](QPainter &painter, const QRect &) {
-        drawChart(painter, leftChart());
-    });
-    control(picture2)->setPainter([](QPainter &painter, const QRect &) {
-        drawChart(painter, rightChart());
-    });
+    control(picture1)->setPainter([](QPainter &painter, const QRect &) { drawChart(painter, leftChart()); });
+    control(picture2)->setPainter([](QPainter &painter, const QRect &) { drawChart(painter, rightChart()); });
     closesWindow(control(cmdClose));
 }
 

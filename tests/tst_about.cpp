@@ -47,7 +47,8 @@ void TestAbout::titleAndVersionAreSetAtLoad()
     auto *window = openAbout();
     QCOMPARE(window->windowTitle(), testsupport::applicationTitle());
     QCOMPARE(testsupport::control<ui::Label>(window, u"lblTitle")->caption(), testsupport::applicationTitle());
-    QCOMPARE(testsupport::control<ui::Label>(window, u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lblVersion")->caption(),
+             u"Version "_s + testsupport::versionNumbers());
     window->unload();
 }
 
@@ -106,7 +107,8 @@ void TestAbout::closes()
 
     window = openAbout();
     QCOMPARE(window->windowTitle(), testsupport::applicationTitle());
-    QCOMPARE(testsupport::control<ui::Label>(window, u"lblVersion")->caption(), u"Version "_s + testsupport::versionNumbers());
+    QCOMPARE(testsupport::control<ui::Label>(window, u"lblVersion")->caption(),
+             u"Version "_s + testsupport::versionNumbers());
     window->unload();
 }
 

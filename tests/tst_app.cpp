@@ -25,9 +25,11 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -329,10 +331,11 @@ private Q_SLOTS:
 void TestApp::splashLoadFillsCatalogueAndWritesVersion()
 {
     // Loading the splash fills all 109 records of the catalogue and writes the program's version. This test runs
-    // first, before any other test fills the catalogue.
+    // first, before any other test reads the catalogue (which fills it).
     auto *splash = new app::SplashWindow([] {});
-    QVERIFY2(elements::catalogueRecord(26).name.empty(), "the catalogue was filled before the splash loaded");
+    QVERIFY2(!elements::catalogueFilled(), "the catalogue was filled before the splash loaded");
     splash->open();
+    QVERIFY(elements::catalogueFilled());
     for (int z = 1; z <= elements::elementCount; ++z)
         QCOMPARE(ui::toQString(elements::catalogueRecord(z).atomicNumber), QString::number(z));
     QCOMPARE(ui::toQString(elements::catalogueRecord(26).name), u"Eisen"_s);
@@ -356,25 +359,40 @@ void TestApp::splashHandsOverOnce_data()
 
 void TestApp::splashHandsOverOnce()
 {
-    // Whatever triggers it, the hand-over happens exactly once and the timer never fires afterwards.
+    // Whatever triggers it, the hand-over happens exactly once: the splash is unloaded, its timer stopped, before
+    // the main window is shown, and the splash is deleted with its timer.
     QFETCH(QString, how);
+    // A hand-over by click drops the rest of a double click for the double-click time; with none, that rest ends
+    // at once and does not take the next row's click.
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const auto restore = qScopeGuard(
+        [hints, interval = hints->mouseDoubleClickInterval()] { hints->setMouseDoubleClickInterval(interval); });
+    hints->setMouseDoubleClickInterval(0);
     int handOvers = 0;
-    auto *splash = new app::SplashWindow([&] { ++handOvers; });
-    QPointer<app::SplashWindow> watch(splash);
+    bool goneAtHandOver = false;
+    QPointer<app::SplashWindow> watch;
+    QPointer<QTimer> timer;
+    auto *splash = new app::SplashWindow([&] {
+        ++handOvers;
+        goneAtHandOver = watch && !watch->isLoaded() && timer && !timer->isActive();
+    });
+    watch = splash;
     splash->open();
     QVERIFY(QTest::qWaitForWindowActive(splash));
-    auto *timer = testsupport::control<QTimer>(splash, u"Timer1");
+    timer = testsupport::control<QTimer>(splash, u"Timer1");
     QCOMPARE(timer->interval(), 2000);
     QVERIFY(timer->isActive());
-    if (how == u"timer")
+    if (how == u"timer") {
         timer->setInterval(1), timer->start();
-    else if (how == u"frame")
-        QTest::mouseClick(testsupport::control<QWidget>(splash, u"Frame1"), Qt::LeftButton, {}, QPoint(2, 2));
-    else
-        QTest::mouseClick(testsupport::control<QWidget>(splash, u"imgLogo"), Qt::LeftButton, {}, QPoint(300, 20));
+    } else {
+        // The click alone hands over, not the timer running out meanwhile.
+        timer->stop();
+        QTest::mouseClick(testsupport::control<QWidget>(splash, how == u"frame" ? u"Frame1" : u"imgLogo"),
+                          Qt::LeftButton, {}, how == u"frame" ? QPoint(2, 2) : QPoint(300, 20));
+    }
     QTRY_COMPARE(handOvers, 1);
+    QVERIFY(goneAtHandOver);
     QTRY_VERIFY(watch.isNull());
-    QTest::qWait(20);
     QCOMPARE(handOvers, 1);
 }
 
@@ -417,6 +435,8 @@ void TestApp::splashKeys()
     int handOvers = 0;
     auto *splash = new app::SplashWindow([&] { ++handOvers; });
     splash->open();
+    // Only the key may hand over.
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QTest::keyClick(splash, Qt::Key(key), modifiers);
     QCOMPARE(handOvers, handsOver ? 1 : 0);
@@ -430,6 +450,7 @@ void TestApp::splashIgnoresClicksOnPictureOrLabels()
     int handOvers = 0;
     auto *splash = new app::SplashWindow([&] { ++handOvers; });
     splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QTest::mouseClick(testsupport::control<QWidget>(splash, u"Image1"), Qt::LeftButton, {}, QPoint(100, 90));
     for (auto name :
@@ -496,6 +517,7 @@ void TestApp::splashScreenReaderNames()
     QFETCH(QString, control);
     auto *splash = new app::SplashWindow([] {});
     splash->open();
+    testsupport::control<QTimer>(splash, u"Timer1")->stop();
     auto *widget = splash->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -607,7 +629,6 @@ void TestApp::everyElementButtonOpensItsOwnRecord()
 {
     // A click on the button at an element's place selects that atomic number and opens the data sheet of that
     // record: the catalogue's name, not the button's tooltip. The periodic table stays open.
-    elements::fillElementCatalogue();
     auto *window = mainWindow();
     for (int z = 1; z <= elements::elementCount; ++z) {
         QPushButton *button = buttonAt(window, z);
@@ -1114,7 +1135,6 @@ void TestApp::arrowKeysWalkTheTable()
 void TestApp::returnOpensTheFocusedElement()
 {
     // Return and Space open the data sheet of the element that has the focus.
-    elements::fillElementCatalogue();
     auto *window = mainWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
@@ -1307,7 +1327,6 @@ void TestApp::noTwoLabelsOverlap()
 {
     // No label's text runs into another's, wrapped lines included.
     QFETCH(QString, window);
-    elements::fillElementCatalogue();
     const auto check = [](ui::Form *form, const std::function<QString()> &nextState) {
         form->open();
         if (auto *timer = form->findChild<QTimer *>(u"Timer1"_s))

@@ -60,9 +60,7 @@ Opened openWithContent(Window which)
     Opened opened;
     switch (which) {
     case Window::DataSheet: {
-        elements::fillElementCatalogue();
-        elements::selectElement(26);
-        auto *sheet = new elements::DataSheetWindow;
+        auto *sheet = new elements::DataSheetWindow(elements::catalogueRecord(26));
         sheet->open();
         opened = {sheet, testsupport::control<QPushButton>(sheet, u"cmd_druck"), sheet->copyText()};
         break;
@@ -80,7 +78,8 @@ Opened openWithContent(Window which)
         glossary->open();
         auto *list = testsupport::control<ui::ListBox>(glossary, u"lb_wort");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-        opened = {glossary, testsupport::control<QPushButton>(glossary, u"copy"), testsupport::control<ui::TextBox>(glossary, u"Text")->text()};
+        opened = {glossary, testsupport::control<QPushButton>(glossary, u"copy"),
+                  testsupport::control<ui::TextBox>(glossary, u"Text")->text()};
         break;
     }
     }

@@ -935,8 +935,8 @@ void TestCompounds::focusTabOrderAndEscape()
     QVERIFY(QTest::qWaitForWindowActive(browser));
     QTRY_COMPARE(QApplication::focusWidget(), nameList(browser));
     const QList<QWidget *> order{testsupport::control<QWidget>(browser, u"cancel_button", 1), formulaList(browser),
-                                 testsupport::control<QWidget>(browser, u"Textfeld"), testsupport::control<QWidget>(browser, u"Command1"),
-                                 nameList(browser)};
+                                 testsupport::control<QWidget>(browser, u"Textfeld"),
+                                 testsupport::control<QWidget>(browser, u"Command1"), nameList(browser)};
     for (QWidget *next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);

@@ -54,10 +54,6 @@ class TestDataSheet : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        elements::fillElementCatalogue();
-    }
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 
@@ -187,7 +183,8 @@ void TestDataSheet::valuesAreReadWithTheirCaptions()
     }
     auto *caption = testsupport::control<ui::Label>(sheet, u"Label1", 5);
     QVERIFY(caption->geometry().right() < testsupport::control<ui::Label>(sheet, u"schmelz_lbl")->x());
-    QCOMPARE(QAccessible::queryAccessibleInterface(testsupport::control<ui::TextBox>(sheet, u"Text"))->text(QAccessible::Name),
+    QCOMPARE(QAccessible::queryAccessibleInterface(testsupport::control<ui::TextBox>(sheet, u"Text"))
+                 ->text(QAccessible::Name),
              u"Beschreibung"_s);
     sheet->unload();
 }

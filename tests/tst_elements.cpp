@@ -37,7 +37,7 @@ private Q_SLOTS:
     void everyRecordIsWellFormed_data();
     void everyRecordIsWellFormed();
     void descriptionsHaveTheirShape();
-    void catalogueIsEmptyUntilFilledAndSelectionCopiesEverything();
+    void catalogueFillsOnFirstReadingAndSelectionCopiesEverything();
 };
 
 void TestElements::tellingRows_data()
@@ -245,12 +245,13 @@ void TestElements::descriptionsHaveTheirShape()
         elements::joinedDescription(record(89)).startsWith(u"Actinium ist ein silberweißes radioaktives Metall."_s));
 }
 
-void TestElements::catalogueIsEmptyUntilFilledAndSelectionCopiesEverything()
+void TestElements::catalogueFillsOnFirstReadingAndSelectionCopiesEverything()
 {
-    QVERIFY(elements::catalogueRecord(1).name.empty());
+    // Nothing has filled the catalogue yet: the first reading fills it, whoever reads first.
+    QVERIFY(!elements::catalogueFilled());
     QVERIFY(elements::currentElement().name.empty());
-    elements::fillElementCatalogue();
     QCOMPARE(ui::toQString(elements::catalogueRecord(109).atomicMass), u"[266]"_s);
+    QVERIFY(elements::catalogueFilled());
     QVERIFY(elements::currentElement().name.empty()); // filling does not select
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, elements::catalogueRecord(0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, elements::catalogueRecord(110));

@@ -47,9 +47,7 @@ ui::Form *openWindow(const QString &which)
     } else if (which == u"periodic table") {
         window = new app::MainWindow;
     } else if (which == u"data sheet") {
-        elements::fillElementCatalogue();
-        elements::selectElement(26);
-        window = new elements::DataSheetWindow;
+        window = new elements::DataSheetWindow(elements::catalogueRecord(26));
     } else if (which == u"compound browser") {
         window = new compounds::CompoundBrowser;
     } else if (which == u"glossary") {

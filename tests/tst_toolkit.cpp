@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <array>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -61,11 +62,8 @@ constexpr std::array longListControls{
                 .tabIndex = 0,
                 .items = numbers},
 };
-constexpr ui::Window longListWindow{.name = u"probe",
-                                    .caption = u"Probe",
-                                    .clientWidth = 4500,
-                                    .clientHeight = 3000,
-                                    .controls = longListControls};
+constexpr ui::Window longListWindow{
+    .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = longListControls};
 constexpr ui::Window previewWindow{.name = u"probe",
                                    .caption = u"Probe",
                                    .clientWidth = 4500,
@@ -94,12 +92,33 @@ static_assert(ui::wellFormed(dialogWindow));
 static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"ok") == 1);
 static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"okay") == -1, "unknown name");
 static_assert(ui::positionOf(plainWindow, ui::Kind::PushButton, u"list") == -2, "a list, not a button");
-static_assert(ui::wellFormed(plainWindow) && ui::wellFormed(previewWindow) && ui::wellFormed(longListWindow));
+
+// A description that ui::wellFormed accepts, so that static_assert(ui::wellFormed(description)) compiles.
+template<const ui::Window &description>
+concept Accepted = requires
+{
+    typename std::bool_constant<ui::wellFormed(description)>;
+};
+static_assert(Accepted<plainWindow> && Accepted<previewWindow> && Accepted<longListWindow>);
 
 constexpr std::array otherControls{ui::Control{.name = u"cmdOK", .kind = ui::Kind::PushButton},
-                                   ui::Control{.name = u"a"}, ui::Control{.name = u"b"}, ui::Control{.name = u"c"},
+                                   ui::Control{.name = u"cmdDelete", .kind = ui::Kind::PushButton},
+                                   ui::Control{.name = u"a"},
+                                   ui::Control{.name = u"b"},
+                                   ui::Control{.name = u"c"},
                                    ui::Control{.name = u"lblLast"}};
 constexpr ui::Window otherWindow{.name = u"other", .controls = otherControls};
+static_assert(Accepted<otherWindow>);
+// A reference knows its window, also where another window has a control of that kind at that position.
+static_assert(ui::button(plainWindow, u"ok").window == &plainWindow);
+static_assert(ui::button(otherWindow, u"cmdDelete").position == ui::button(plainWindow, u"ok").position);
+static_assert(ui::button(otherWindow, u"cmdDelete").window == &otherWindow);
+
+constexpr std::array<ui::MenuItem, 1> fileMenu{{{1, u"mnuDatei", u"&Datei"}}};
+constexpr std::array<ui::MenuItem, 1> helpMenu{{{1, u"mnuHilfe", u"&Hilfe"}}};
+constexpr ui::Window menuWindow{.name = u"probe", .menu = fileMenu};
+constexpr ui::Window otherMenuWindow{.name = u"other", .menu = helpMenu};
+static_assert(Accepted<menuWindow> && Accepted<otherMenuWindow>);
 
 constexpr std::array<ui::MenuItem, 2> jumpingMenu{{{1, u"mnuDatei", u"&Datei"}, {3, u"mnuEnde", u"&Ende"}}};
 constexpr std::array<ui::MenuItem, 1> menuBelowTheBar{{{0, u"mnuDatei", u"&Datei"}}};
@@ -125,17 +144,25 @@ consteval std::array<ui::Control, 3> lineInAFrameFixed()
     return controls;
 }
 constexpr auto framedLine = lineInAFrameFixed();
-static_assert(ui::descriptionFault(withMenu(jumpingMenu)) == "a menu level leaves 1 to 3 or jumps");
-static_assert(ui::descriptionFault(withMenu(menuBelowTheBar)) == "a menu level leaves 1 to 3 or jumps");
-static_assert(ui::descriptionFault(withMenu(twiceNamedMenu)) == "two menu items of one name");
-static_assert(ui::descriptionFault(withControls(twiceNamedControls)) == "two controls of one name and index");
-static_assert(ui::descriptionFault(withControls(lineInAFrame)).empty());
-static_assert(ui::descriptionFault(withControls(framedLine)) ==
-              "a line inside a frame (lines belong to the client area)");
-static_assert(ui::descriptionFault(withControls(focusedLabel)) ==
-              "a tab index on a control that cannot take the focus");
-static_assert(ui::descriptionFault(withControls(containerAfter)) ==
-              "a container that is not a frame described before the control");
+
+// Each faulty description is refused, for the fault it was made with.
+constexpr ui::Window jumpingMenuWindow = withMenu(jumpingMenu);
+constexpr ui::Window menuBelowTheBarWindow = withMenu(menuBelowTheBar);
+constexpr ui::Window twiceNamedMenuWindow = withMenu(twiceNamedMenu);
+constexpr ui::Window twiceNamedControlsWindow = withControls(twiceNamedControls);
+constexpr ui::Window lineInTheClientAreaWindow = withControls(lineInAFrame);
+constexpr ui::Window framedLineWindow = withControls(framedLine);
+constexpr ui::Window focusedLabelWindow = withControls(focusedLabel);
+constexpr ui::Window containerAfterWindow = withControls(containerAfter);
+using enum ui::DescriptionFault;
+static_assert(!Accepted<jumpingMenuWindow> && ui::descriptionFault(jumpingMenuWindow) == MenuLevel);
+static_assert(!Accepted<menuBelowTheBarWindow> && ui::descriptionFault(menuBelowTheBarWindow) == MenuLevel);
+static_assert(!Accepted<twiceNamedMenuWindow> && ui::descriptionFault(twiceNamedMenuWindow) == MenuName);
+static_assert(!Accepted<twiceNamedControlsWindow> && ui::descriptionFault(twiceNamedControlsWindow) == ControlName);
+static_assert(Accepted<lineInTheClientAreaWindow> && ui::descriptionFault(lineInTheClientAreaWindow) == None);
+static_assert(!Accepted<framedLineWindow> && ui::descriptionFault(framedLineWindow) == LineInFrame);
+static_assert(!Accepted<focusedLabelWindow> && ui::descriptionFault(focusedLabelWindow) == TabIndexWithoutFocus);
+static_assert(!Accepted<containerAfterWindow> && ui::descriptionFault(containerAfterWindow) == ContainerNotFrameBefore);
 
 // Records what the toolkit calls, in order.
 class Probe : public ui::Form
@@ -376,7 +403,7 @@ void TestToolkit::listKeysPickWhereTheyLand_data()
         const char *name;
         Qt::Key key;
         int row;
-    } keys[] = {{"Down", Qt::Key_Down, 0},      {"Up", Qt::Key_Up, 0},       {"Home", Qt::Key_Home, 0},
+    } keys[] = {{"Down", Qt::Key_Down, 0},      {"Up", Qt::Key_Up, 0},    {"Home", Qt::Key_Home, 0},
                 {"Page Up", Qt::Key_PageUp, 0}, {"End", Qt::Key_End, 29}, {"Page Down", Qt::Key_PageDown, -1}};
     for (const auto &key : keys) {
         QTest::addRow("%s on opening", key.name) << int(key.key) << false << key.row;
@@ -611,11 +638,17 @@ void TestToolkit::coloursAndFonts()
 
 void TestToolkit::controlLookupFailsLoudly()
 {
-    // A control of another window's description: its position may hold another kind here, or nothing.
+    // A reference into another window's description fails, also where that position holds a control of the same
+    // kind here; so does a menu item of another window.
     Probe probe;
     QVERIFY(probe.control(ui::button(plainWindow, u"ok")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::button(otherWindow, u"cmdDelete")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::label(otherWindow, u"a")));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::button(otherWindow, u"cmdOK")));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, probe.control(ui::label(otherWindow, u"lblLast")));
+    Probe menuProbe(menuWindow);
+    QVERIFY(menuProbe.menuCommand(ui::menuItem(menuWindow, u"mnuDatei")));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, menuProbe.menuCommand(ui::menuItem(otherMenuWindow, u"mnuHilfe")));
 }
 
 void TestToolkit::graphicalButtonEndsInItsDarkEdge()

@@ -116,18 +116,21 @@ struct Window
 
 namespace ui {
 
-// A control of a window description, found when compiling: its position in the description's list, and its
-// kind in the type. Form::control turns it into the widget built for it.
+// A control of a window description, found when compiling: the description it belongs to, its position in the
+// description's list, and its kind in the type. Form::control turns it into the widget built for it, and refuses
+// a reference into another window's description, whose position may hold a control of the same kind.
 template<Kind K>
 struct ControlRef
 {
-    std::uint16_t position;
+    const Window *window = nullptr;
+    std::uint16_t position = 0;
 };
 
 // A menu item of a window description, found when compiling.
 struct MenuRef
 {
-    std::uint16_t position;
+    const Window *window = nullptr;
+    std::uint16_t position = 0;
 };
 
 // Where a control of that name and index stands in the description's list; -1 when there is none, -2 when it is
@@ -153,7 +156,7 @@ consteval ControlRef<K> find(const Window &window, std::u16string_view name, int
         throw "the window has no such control";
     if (position == -2)
         throw "the control is of another kind";
-    return {std::uint16_t(position)};
+    return {&window, std::uint16_t(position)};
 }
 
 } // namespace detail
@@ -195,54 +198,80 @@ consteval MenuRef menuItem(const Window &window, std::u16string_view name)
 {
     for (std::size_t i = 0; i < window.menu.size(); ++i) {
         if (window.menu[i].name == name)
-            return {std::uint16_t(i)};
+            return {&window, std::uint16_t(i)};
     }
     throw "the window has no such menu item";
 }
 
-// What the builder would otherwise take silently, as a sentence; empty for a well-formed description.
-consteval std::string_view descriptionFault(const Window &window)
+// What the builder would otherwise take silently.
+enum class DescriptionFault : std::uint8_t {
+    None,
+    MenuLevel,
+    MenuName,
+    ControlName,
+    TabIndexWithoutFocus,
+    LineInFrame,
+    ContainerNotFrameBefore
+};
+
+// The first fault of the description, DescriptionFault::None for a well-formed one.
+consteval DescriptionFault descriptionFault(const Window &window)
 {
     int previousLevel = 0;
     for (const MenuItem &item : window.menu) {
         if (item.level < 1 || item.level > 3 || item.level > previousLevel + 1)
-            return "a menu level leaves 1 to 3 or jumps";
+            return DescriptionFault::MenuLevel;
         previousLevel = item.level;
         for (const MenuItem &other : window.menu) {
             if (&other != &item && other.name == item.name)
-                return "two menu items of one name";
+                return DescriptionFault::MenuName;
         }
     }
     for (std::size_t i = 0; i < window.controls.size(); ++i) {
         const Control &control = window.controls[i];
         for (std::size_t j = 0; j < i; ++j) {
             if (window.controls[j].name == control.name && window.controls[j].index == control.index)
-                return "two controls of one name and index";
+                return DescriptionFault::ControlName;
         }
         const bool takesFocus = control.kind == Kind::PushButton || control.kind == Kind::TextBox ||
                                 control.kind == Kind::ListBox || control.kind == Kind::PictureBox;
         if (control.tabIndex >= 0 && !takesFocus)
-            return "a tab index on a control that cannot take the focus";
+            return DescriptionFault::TabIndexWithoutFocus;
         if (control.container.empty())
             continue;
         if (control.kind == Kind::Line)
-            return "a line inside a frame (lines belong to the client area)";
+            return DescriptionFault::LineInFrame;
         bool containerBefore = false;
         for (std::size_t j = 0; j < i; ++j)
             containerBefore |= window.controls[j].name == control.container && window.controls[j].kind == Kind::Frame;
         if (!containerBefore)
-            return "a container that is not a frame described before the control";
+            return DescriptionFault::ContainerNotFrameBefore;
     }
-    return {};
+    return DescriptionFault::None;
 }
 
-// Checked beside every description: static_assert(ui::wellFormed(description)). Where it fails,
-// descriptionFault(description) says why.
+// Checked beside every description: static_assert(ui::wellFormed(description)). Each fault throws from a line of
+// its own, because the compiler's error quotes the throw that ended the evaluation: the message says which rule
+// the description breaks.
 consteval bool wellFormed(const Window &window)
 {
-    if (!descriptionFault(window).empty())
-        throw "the description is not well formed";
-    return true;
+    switch (descriptionFault(window)) {
+    case DescriptionFault::None:
+        return true;
+    case DescriptionFault::MenuLevel:
+        throw "a menu level leaves 1 to 3 or jumps";
+    case DescriptionFault::MenuName:
+        throw "two menu items of one name";
+    case DescriptionFault::ControlName:
+        throw "two controls of one name and index";
+    case DescriptionFault::TabIndexWithoutFocus:
+        throw "a tab index on a control that cannot take the focus";
+    case DescriptionFault::LineInFrame:
+        throw "a line inside a frame (lines belong to the client area)";
+    case DescriptionFault::ContainerNotFrameBefore:
+        throw "a container that is not a frame described before the control";
+    }
+    throw "a fault without its sentence";
 }
 
 } // namespace ui

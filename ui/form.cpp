@@ -171,7 +171,7 @@ void Form::setEndProgramWhenNoWindowLoaded(bool end)
 
 QAction *Form::menuCommand(MenuRef ref) const
 {
-    if (ref.position >= m_menuCommands.size())
+    if (ref.window != &m_description)
         throw std::logic_error("a menu item of another window");
     return m_menuCommands[ref.position];
 }

@@ -119,7 +119,7 @@ public:
     template<Kind K>
     auto *control(ControlRef<K> ref) const
     {
-        if (ref.position >= m_controls.size() || m_description.controls[ref.position].kind != K)
+        if (ref.window != &m_description)
             throw std::logic_error("a control of another window");
         return static_cast<ControlClass<K> *>(m_controls[ref.position]);
     }

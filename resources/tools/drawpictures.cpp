@@ -51,7 +51,9 @@ namespace {
 class Wobble
 {
 public:
-    explicit Wobble(quint32 seed) : state(seed) {}
+    explicit Wobble(quint32 seed)
+        : state(seed)
+    {}
     double unit()
     {
         state = state * 1664525u + 1013904223u;
@@ -182,7 +184,10 @@ class InkWriter
 {
 public:
     InkWriter(QPainter &painter, const QString &family, double pixelSize, Wobble &wobble)
-        : p(painter), font(family), wobble(wobble), size(pixelSize)
+        : p(painter)
+        , font(family)
+        , wobble(wobble)
+        , size(pixelSize)
     {
         font.setPixelSize(int(std::lround(pixelSize)));
         small = font;
@@ -213,8 +218,9 @@ public:
                 ++i;
             } else if (c == u'^') {
                 gasArrow();
-            } else if (c.isDigit() && i > 0 && (text.at(i - 1).isLetter() || text.at(i - 1) == u')' ||
-                                                (text.at(i - 1).isDigit() && subscriptRun))) {
+            } else if (c.isDigit() && i > 0 &&
+                       (text.at(i - 1).isLetter() || text.at(i - 1) == u')' ||
+                        (text.at(i - 1).isDigit() && subscriptRun))) {
                 subscriptRun = true;
                 letter(c, small, size * 0.22);
             } else {
@@ -340,8 +346,12 @@ QImage drawNotes(const QString &family)
     InkWriter pen(p, family, 17.0, wobble);
 
     // Baselines sit on grid lines, three squares apart.
-    auto baseline = [&](int row) { return sheet.top() + 6 + step * row; };
-    auto column = [&](int col) { return sheet.left() + 4 + step * col; };
+    auto baseline = [&](int row) {
+        return sheet.top() + 6 + step * row;
+    };
+    auto column = [&](int col) {
+        return sheet.left() + 4 + step * col;
+    };
 
     InkWriter heading(p, family, 20.0, wobble);
     heading.moveTo(column(3), baseline(5));
@@ -414,7 +424,8 @@ Molecule methane()
     const double tetra = 109.47 * M_PI / 180.0;
     for (int k = 0; k < 3; ++k) {
         const double phi = k * 120.0 * M_PI / 180.0;
-        const QVector3D h(float(std::sin(tetra) * std::cos(phi)), float(std::cos(tetra)), float(std::sin(tetra) * std::sin(phi)));
+        const QVector3D h(float(std::sin(tetra) * std::cos(phi)), float(std::cos(tetra)),
+                          float(std::sin(tetra) * std::sin(phi)));
         m.atoms.push_back({h * kCH, false});
         m.bonds.push_back({0, int(m.atoms.size()) - 1});
     }
@@ -500,7 +511,9 @@ void drawMolecule(QPainter &p, const Molecule &m, QPointF centre, double pixelsP
     turn.rotate(turnY, 0, 1, 0);
     turn.rotate(turnX, 1, 0, 0);
 
-    auto ballRadius = [](bool carbon) { return carbon ? 0.40f : 0.29f; };
+    auto ballRadius = [](bool carbon) {
+        return carbon ? 0.40f : 0.29f;
+    };
     auto project = [&](const QVector3D &v) {
         return centre + QPointF(v.x() * pixelsPerAngstrom, -v.y() * pixelsPerAngstrom);
     };
@@ -565,9 +578,11 @@ QImage drawMolecules()
                 line[x] = qRgba(0, 0, 0, 0);
                 continue;
             }
-            auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a) + 127) / 255; };
-            line[x] = qRgba(mix(qRed(c), kPaper.red()), mix(qGreen(c), kPaper.green()), mix(qBlue(c), kPaper.blue()),
-                            255);
+            auto mix = [a](int fg, int bg) {
+                return (fg * a + bg * (255 - a) + 127) / 255;
+            };
+            line[x] =
+                qRgba(mix(qRed(c), kPaper.red()), mix(qGreen(c), kPaper.green()), mix(qBlue(c), kPaper.blue()), 255);
         }
     }
     return out;
@@ -617,7 +632,8 @@ QList<QRgb> vgaPaletteWithClear()
 class Canvas
 {
 public:
-    Canvas(int w, int h, const QList<QRgb> &palette, int background) : img(w, h, QImage::Format_Indexed8)
+    Canvas(int w, int h, const QList<QRgb> &palette, int background)
+        : img(w, h, QImage::Format_Indexed8)
     {
         img.setColorTable(palette);
         img.fill(uint(background));
@@ -859,8 +875,8 @@ QImage drawMercury()
         "##....##", "##....##", "##....##", "##....##", "##....##",
     };
     const Glyph bigG = {
-        "", "", "", "", ".######", "##...##", "##...##", "##...##", "##...##", "##...##",
-        ".######", ".....##", ".....##", "##...##", ".#####.",
+        "",        "",        "",        "",        ".######", "##...##", "##...##", "##...##",
+        "##...##", "##...##", ".######", ".....##", ".....##", "##...##", ".#####.",
     };
     const std::vector<Glyph> symbol = {bigH, bigG};
     const int sx = (32 - Canvas::textWidth(symbol, 2)) / 2;
@@ -1148,8 +1164,8 @@ QImage drawWater()
     c.disc(5.5, 9.2, 2.4, 1);
     c.disc(27.5, 9.2, 2.4, 1);
 
-    const Glyph h = {"##..##", "##..##", "##..##", "##..##", "######", "######", "##..##", "##..##",
-                     "##..##", "##..##"};
+    const Glyph h = {"##..##", "##..##", "##..##", "##..##", "######",
+                     "######", "##..##", "##..##", "##..##", "##..##"};
     const Glyph o = {"..###..", ".#####.", "##...##", "##...##", "##...##",
                      "##...##", "##...##", "##...##", ".#####.", "..###.."};
     const Glyph dash = {"", "", "", "", "###", "###"};
@@ -1208,14 +1224,14 @@ QImage drawElemente()
     const Glyph bigE = {"########", "########", "##......", "##......", "##......", "#######.",
                         "#######.", "##......", "##......", "##......", "########", "########"};
     const Glyph bigL = {"##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##", "##"};
-    const Glyph bigLowE = {"", "", "", "", ".#####.", "##...##", "##...##", "#######",
-                           "##.....", "##.....", "##...##", ".#####."};
+    const Glyph bigLowE = {"",        "",        "",        "",        ".#####.", "##...##",
+                           "##...##", "#######", "##.....", "##.....", "##...##", ".#####."};
     const std::vector<Glyph> top = {bigE, bigL, bigLowE};
     c.text(top, (32 - Canvas::textWidth(top, 2)) / 2, 3, 1, 2);
 
     // Lower row smaller and narrower, still with stems two pixels wide; the t rises above the others.
-    const Glyph m = {"", "", "#######.", "########", "##.##.##", "##.##.##", "##.##.##", "##.##.##", "##.##.##",
-                     "##.##.##"};
+    const Glyph m = {"",         "",         "#######.", "########", "##.##.##",
+                     "##.##.##", "##.##.##", "##.##.##", "##.##.##", "##.##.##"};
     const Glyph n = {"", "", "####.", "#####", "##.##", "##.##", "##.##", "##.##", "##.##", "##.##"};
     const Glyph e = {"", "", ".###.", "##.##", "##.##", "#####", "##...", "##...", "##.##", ".###."};
     const Glyph t = {".##.", ".##.", "####", "####", ".##.", ".##.", ".##.", ".##.", ".##.", "..##"};
@@ -1265,7 +1281,9 @@ QImage drawGlassware()
     const int rim = 9;
     const int neckEnd = 15;
     const int flaskLevel = 22;
-    auto halfWidth = [&](int y) { return y <= neckEnd ? 2 : 3 + (y - neckEnd - 1) / 3; };
+    auto halfWidth = [&](int y) {
+        return y <= neckEnd ? 2 : 3 + (y - neckEnd - 1) / 3;
+    };
     for (int y = rim + 1; y < base; ++y) {
         const int h = halfWidth(y);
         const bool wet = y >= flaskLevel;
