@@ -11,6 +11,8 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -26,6 +28,23 @@ void showMainForm()
 }
 
 } // namespace
+
+void startNoSessionBus()
+{
+    // Where libdbus finds the session bus: the address in DBUS_SESSION_BUS_ADDRESS (set, even if empty), else
+    // the user's own socket $XDG_RUNTIME_DIR/bus. Only past both does it launch a bus.
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray socket = runtimeDir + "/bus";
+    struct stat bus = {};
+    if (!runtimeDir.isEmpty() && ::stat(socket.constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) &&
+        bus.st_uid == ::getuid())
+        return;
+    // An address of no known transport: libdbus refuses it at once, and the bridge goes without a bus. A screen
+    // reader is reached all the same where AT_SPI_BUS_ADDRESS names its bus, which Qt uses first.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 int runProgram(QApplication &application)
 {
