@@ -41,8 +41,8 @@ void startNoSessionBus()
     if (!runtimeDir.isEmpty() && ::stat(socket.constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) &&
         bus.st_uid == ::getuid())
         return;
-    // An address of no known transport: libdbus refuses it at once, and the bridge goes without a bus. A screen
-    // reader is reached all the same where AT_SPI_BUS_ADDRESS names its bus, which Qt uses first.
+    // An address of no known transport: libdbus refuses it at once, without a system call, and the bridge goes
+    // without a bus. A bus started for the program alone would have had no screen reader on it either.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
