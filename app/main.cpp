@@ -8,6 +8,7 @@ int main(int, char *[])
     char name[] = "brisolt-chemie";
     char *arguments[] = {name, nullptr};
     int count = 1;
+    app::startNoSessionBus();
     QApplication application(count, arguments);
     return app::runProgram(application);
 }

@@ -12,6 +12,8 @@
 #include <QStyleFactory>
 
 #include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 namespace {
@@ -27,6 +29,23 @@ void showMainForm()
 }
 
 } // namespace
+
+void startNoSessionBus()
+{
+    // Where libdbus finds the session bus: the address in DBUS_SESSION_BUS_ADDRESS (set, even if empty), else
+    // the user's own socket $XDG_RUNTIME_DIR/bus. Only past both does it launch a bus.
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray socket = runtimeDir + "/bus";
+    struct stat bus = {};
+    if (!runtimeDir.isEmpty() && ::stat(socket.constData(), &bus) == 0 && S_ISSOCK(bus.st_mode) &&
+        bus.st_uid == ::getuid())
+        return;
+    // An address of no known transport: libdbus refuses it at once, without a system call, and the bridge goes
+    // without a bus. A bus started for the program alone would have had no screen reader on it either.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 int runProgram(QApplication &application)
 {

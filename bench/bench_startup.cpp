@@ -63,6 +63,7 @@ private:
 int main(int argc, char *argv[])
 {
     const qint64 launch = argc > 1 ? QByteArray(argv[1]).toLongLong() : nowNs();
+    app::startNoSessionBus(); // as main() does
     QApplication application(argc, argv);
     PaintWatch watch(launch);
     application.installEventFilter(&watch);

@@ -2,7 +2,8 @@
 # The program writes no file and talks to nothing but the display: a scripted session of the real program
 # (start, the glossary, a data sheet, the compound browser, copying in each, "beenden") runs on Xvfb under
 # strace, and the check fails on any file opened for writing outside the platform's own caches, on any
-# socket other than the connection to the X display, and on any other program started.
+# socket other than the connection to the X display, and on any other program started, among them the
+# dbus-launch that would start a session bus of the program's own.
 #
 # Usage: no_writes_check.sh PROGRAM
 # Needs strace, Xvfb and xdotool, which scripts/test installs (test_packages in scripts/setup.sh); without one
@@ -39,8 +40,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself, or takes the one XVFB_DISPLAY names (where several people share a machine),
+# and writes its number to fd 3.
+Xvfb ${XVFB_DISPLAY:+":$XVFB_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -50,15 +53,14 @@ done
 display=$(tr -d '[:space:]' <"$work/display")
 export DISPLAY=":$display"
 
-# The program's environment: the X display; its own runtime directory; no session bus. On a desktop the
-# accessibility bridge (the screen readers' channel) talks to the session bus; without a bus address libdbus
-# would start dbus-launch, which is the platform's doing, not the program's. With the bus disabled every
-# socket that shows is the program's own.
+# The program's environment: the X display; its own runtime directory, without a bus socket; no session bus
+# address. On a desktop the accessibility bridge (the screen readers' channel) talks to the session bus; where
+# there is none, the program must not start one (libdbus would run dbus-launch for it).
 mkdir -m 700 "$work/runtime"
 run_env=(
+    -u DBUS_SESSION_BUS_ADDRESS
     QT_QPA_PLATFORM=xcb
     XDG_RUNTIME_DIR="$work/runtime"
-    DBUS_SESSION_BUS_ADDRESS=disabled:
     LANG=C.UTF-8
     # In the sanitizer build: LeakSanitizer stops the world with ptrace, which strace holds already; leaks
     # are the other tests' matter. Other builds ignore the variable.
@@ -128,6 +130,9 @@ keys alt+a Return # Datei, beenden
 status=0
 for _ in $(seq $((wait_seconds * 10))); do
     kill -0 "$program_pid" 2>/dev/null || break
+    # The bus daemon would outlive the program and keep strace, which follows it, running.
+    launch=$(grep -m1 'execve("[^"]*dbus-launch"' "$work/trace" || true)
+    [ -z "$launch" ] || fail "started a session bus of its own: $launch"
     sleep 0.1
 done
 kill -0 "$program_pid" 2>/dev/null && fail "\"beenden\" did not end the program"
@@ -160,7 +165,11 @@ while IFS= read -r line; do
     case "$line" in
     *execve\(*)
         # The one program started is the program itself.
-        [[ "$line" == *"execve(\"$program\""* ]] || violations+=("started a program: $line")
+        if [[ "$line" == *dbus-launch* ]]; then
+            violations+=("started a session bus of its own: $line")
+        elif [[ "$line" != *"execve(\"$program\""* ]]; then
+            violations+=("started a program: $line")
+        fi
         ;;
     *open\(* | *openat\(* | *creat\(*)
         if [[ "$line" == *creat\(* ]] || [[ "$line" =~ O_WRONLY|O_RDWR|O_CREAT ]]; then
