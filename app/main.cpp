@@ -1,4 +1,6 @@
-#include "program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/program.h"
 
 #include <QApplication>
 

@@ -1,14 +1,16 @@
-#include "mainwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "aboutwindow.h"
-#include "compoundbrowser.h"
-#include "datasheetwindow.h"
-#include "elementcatalogue.h"
-#include "glossarywindow.h"
-#include "helpwindow.h"
-#include "phrasewindow.h"
-#include "serieswindow.h"
-#include "text.h"
+#include "app/mainwindow.h"
+
+#include "about/aboutwindow.h"
+#include "compounds/compoundbrowser.h"
+#include "elements/datasheetwindow.h"
+#include "elements/elementcatalogue.h"
+#include "reference/glossarywindow.h"
+#include "reference/helpwindow.h"
+#include "reference/phrasewindow.h"
+#include "reference/serieswindow.h"
+#include "ui/text.h"
 
 #include <QAction>
 #include <QButtonGroup>

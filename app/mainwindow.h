@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "form.h"
-#include "keyboard.h"
+#include "ui/form.h"
+#include "ui/keyboard.h"
 
 #include <functional>
 

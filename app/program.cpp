@@ -1,10 +1,12 @@
-#include "program.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appearance.h"
-#include "form.h"
-#include "language.h"
-#include "mainwindow.h"
-#include "splashwindow.h"
+#include "app/program.h"
+
+#include "app/mainwindow.h"
+#include "app/splashwindow.h"
+#include "ui/appearance.h"
+#include "ui/form.h"
+#include "ui/language.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,9 +1,11 @@
-#include "splashwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appinfo.h"
-#include "elementcatalogue.h"
-#include "text.h"
-#include "widgets.h"
+#include "app/splashwindow.h"
+
+#include "elements/elementcatalogue.h"
+#include "ui/appinfo.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QTimer>
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "form.h"
+#include "ui/form.h"
 
 #include <functional>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory on the offscreen platform, with the program's own set-up (style, palette, faces):
 // - with the periodic table window up, reached the way the program reaches it (splash, then hand-over);
 // - the peak after every other window has been opened, painted and closed once;
@@ -8,19 +10,19 @@
 // what the cache costs: Fusion keys its pictures of painted controls by each widget's palette, so every new
 // window adds entries that are never given back.
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench_memory [rounds] [--each] [--qt-pixmap-cache]
-#include "aboutwindow.h"
-#include "appearance.h"
-#include "benchsupport.h"
-#include "compoundbrowser.h"
-#include "datasheetwindow.h"
-#include "elementcatalogue.h"
-#include "glossarywindow.h"
-#include "helpwindow.h"
-#include "mainwindow.h"
-#include "phrasewindow.h"
-#include "serieswindow.h"
-#include "splashwindow.h"
-#include "widgets.h"
+#include "about/aboutwindow.h"
+#include "app/mainwindow.h"
+#include "app/splashwindow.h"
+#include "bench/benchsupport.h"
+#include "compounds/compoundbrowser.h"
+#include "elements/datasheetwindow.h"
+#include "elements/elementcatalogue.h"
+#include "reference/glossarywindow.h"
+#include "reference/helpwindow.h"
+#include "reference/phrasewindow.h"
+#include "reference/serieswindow.h"
+#include "ui/appearance.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up figures of the real program: the time from the launch (given by the caller in nanoseconds since
 // the epoch, taken just before exec) to the first paint of the splash window and of the periodic table
 // window, and the peak resident memory once the periodic table window is up.
-#include "benchsupport.h"
-#include "program.h"
+#include "app/program.h"
+#include "bench/benchsupport.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,17 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening figures of every window on the offscreen platform: create, load and first paint, median over
 // many openings; for the compound browser also one pick. Run: QT_QPA_PLATFORM=offscreen bench/bench_windows
-#include "aboutwindow.h"
-#include "appearance.h"
-#include "benchsupport.h"
-#include "compoundbrowser.h"
-#include "datasheetwindow.h"
-#include "elementcatalogue.h"
-#include "glossarywindow.h"
-#include "helpwindow.h"
-#include "mainwindow.h"
-#include "phrasewindow.h"
-#include "serieswindow.h"
-#include "widgets.h"
+#include "about/aboutwindow.h"
+#include "app/mainwindow.h"
+#include "bench/benchsupport.h"
+#include "compounds/compoundbrowser.h"
+#include "elements/datasheetwindow.h"
+#include "elements/elementcatalogue.h"
+#include "reference/glossarywindow.h"
+#include "reference/helpwindow.h"
+#include "reference/phrasewindow.h"
+#include "reference/serieswindow.h"
+#include "ui/appearance.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against a yardstick, seen from outside both programs: on a private Xvfb display, gperiodic (Debian's
 # GTK 2 periodic table) and brisolt-chemie are launched in turn, RUNS times each (default 9, at least 7), through
 # xwatch, which reports the time from just before exec to the first top-level window's map and to its first

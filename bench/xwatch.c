@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /*
  * xwatch: start-up figures of any X11 program, seen from outside it.
  *

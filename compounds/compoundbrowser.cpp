@@ -1,8 +1,10 @@
-#include "compoundbrowser.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clipboard.h"
-#include "text.h"
-#include "widgets.h"
+#include "compounds/compoundbrowser.h"
+
+#include "ui/clipboard.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "compoundcatalogue.h"
-#include "form.h"
+#include "compounds/compoundcatalogue.h"
+#include "ui/form.h"
 
 #include <array>
 

@@ -1,4 +1,6 @@
-#include "compoundcatalogue.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compounds/compoundcatalogue.h"
 
 #include <stdexcept>
 #include <utility>

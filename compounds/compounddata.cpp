@@ -1,4 +1,6 @@
-#include "compoundcatalogue.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compounds/compoundcatalogue.h"
 
 // Sources of the values: molar masses from the IUPAC standard atomic weights; densities, melting and boiling points
 // from the CRC Handbook of Chemistry and Physics (physical constants of inorganic and organic compounds); standard

@@ -1,9 +1,11 @@
-#include "datasheetwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clipboard.h"
-#include "elementcatalogue.h"
-#include "text.h"
-#include "widgets.h"
+#include "elements/datasheetwindow.h"
+
+#include "elements/elementcatalogue.h"
+#include "ui/clipboard.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QPushButton>
 

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "elementcatalogue.h"
-#include "form.h"
+#include "elements/elementcatalogue.h"
+#include "ui/form.h"
 
 namespace elements {
 

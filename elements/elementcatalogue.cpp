@@ -1,6 +1,8 @@
-#include "elementcatalogue.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "text.h"
+#include "elements/elementcatalogue.h"
+
+#include "ui/text.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "elementrecord.h"
+#include "elements/elementrecord.h"
 
 #include <array>
 #include <span>

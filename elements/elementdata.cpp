@@ -1,4 +1,6 @@
-#include "elementcatalogue.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "elements/elementcatalogue.h"
 
 // Sources of the values: standard atomic weights (IUPAC, conventional abridged values); electronegativities
 // on Pauling's scale as printed in school tables; melting and boiling points and densities from the CRC

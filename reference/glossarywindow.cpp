@@ -1,8 +1,10 @@
-#include "glossarywindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clipboard.h"
-#include "text.h"
-#include "widgets.h"
+#include "reference/glossarywindow.h"
+
+#include "ui/clipboard.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QPushButton>
 
@@ -12,7 +14,7 @@ namespace {
 // Explanations written for pupils, in the spelling of their time ("daß", "muß"), with the slips they have always
 // had; glossaryrows.inc marks each of them as kept.
 constexpr std::array<GlossaryRecord, glossaryEntries> entries{{
-#include "glossaryrows.inc"
+#include "reference/glossaryrows.inc"
 }};
 
 constexpr std::array controls{

@@ -1,8 +1,10 @@
-#include "helpwindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appinfo.h"
-#include "text.h"
-#include "widgets.h"
+#include "reference/helpwindow.h"
+
+#include "ui/appinfo.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QPushButton>
 

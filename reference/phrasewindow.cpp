@@ -1,4 +1,6 @@
-#include "phrasewindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reference/phrasewindow.h"
 
 #include <QPushButton>
 
@@ -11,11 +13,11 @@ namespace {
 // without the combined phrases. Where that wording differs from the directive's it is kept as the lists have
 // always had it; the .inc files mark each place.
 constexpr std::array<std::u16string_view, 64> hazardPhrases{{
-#include "hazardphrases.inc"
+#include "reference/hazardphrases.inc"
 }};
 
 constexpr std::array<std::u16string_view, 53> safetyPhrases{{
-#include "safetyphrases.inc"
+#include "reference/safetyphrases.inc"
 }};
 
 constexpr ui::Control phraseList(int width, std::span<const std::u16string_view> items, std::u16string_view name)

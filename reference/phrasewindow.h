@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "form.h"
+#include "ui/form.h"
 
 namespace reference {
 
@@ -13,7 +15,6 @@ class PhraseWindow : public ui::Form
     Q_OBJECT
 public:
     explicit PhraseWindow(PhraseList list);
-
 };
 
 } // namespace reference

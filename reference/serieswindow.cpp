@@ -1,8 +1,10 @@
-#include "serieswindow.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
-#include "text.h"
-#include "widgets.h"
+#include "reference/serieswindow.h"
+
+#include "ui/fonts.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QPainter>
 #include <QPushButton>

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Pieces the window tests share.
 
-#include "appinfo.h"
-#include "form.h"
-#include "text.h"
+#include "ui/appinfo.h"
+#include "ui/form.h"
+#include "ui/text.h"
 
 #include <QAction>
 #include <QApplication>

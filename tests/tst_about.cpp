@@ -1,7 +1,9 @@
-#include "aboutwindow.h"
-#include "testsupport.h"
-#include "text.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "about/aboutwindow.h"
+#include "tests/testsupport.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

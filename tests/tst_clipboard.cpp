@@ -1,10 +1,12 @@
-#include "clipboard.h"
-#include "compoundbrowser.h"
-#include "datasheetwindow.h"
-#include "elementcatalogue.h"
-#include "glossarywindow.h"
-#include "testsupport.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compounds/compoundbrowser.h"
+#include "elements/datasheetwindow.h"
+#include "elements/elementcatalogue.h"
+#include "reference/glossarywindow.h"
+#include "tests/testsupport.h"
+#include "ui/clipboard.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,9 +1,11 @@
-#include "collation.h"
-#include "compoundbrowser.h"
-#include "compoundcatalogue.h"
-#include "testsupport.h"
-#include "text.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "compounds/compoundbrowser.h"
+#include "compounds/compoundcatalogue.h"
+#include "tests/testsupport.h"
+#include "ui/collation.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

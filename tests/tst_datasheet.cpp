@@ -1,7 +1,9 @@
-#include "datasheetwindow.h"
-#include "elementcatalogue.h"
-#include "testsupport.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "elements/datasheetwindow.h"
+#include "elements/elementcatalogue.h"
+#include "tests/testsupport.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

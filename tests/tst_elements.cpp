@@ -1,5 +1,7 @@
-#include "elementcatalogue.h"
-#include "text.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "elements/elementcatalogue.h"
+#include "ui/text.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program on a system without the Liberation faces: it runs with the system's nearest faces and says
 // once which package is missing. CTest runs this suite with FONTCONFIG_FILE=without-liberation.conf.
-#include "appearance.h"
-#include "fonts.h"
-#include "testsupport.h"
+#include "tests/testsupport.h"
+#include "ui/appearance.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

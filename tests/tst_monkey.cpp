@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Seeded random input of a person to the real program, started the way main() starts it: clicks on controls
 // and on free space, keys, Alt+mnemonics, menu commands, list picks and the close box, in any window and in
 // any order, with checks after every event. A failing run names its seed;
 // BRISOLT_MONKEY_SEED=<seed> runs that seed alone and prints every event as it is sent.
-#include "elementcatalogue.h"
-#include "form.h"
-#include "mainwindow.h"
-#include "program.h"
-#include "testsupport.h"
+#include "app/mainwindow.h"
+#include "app/program.h"
+#include "elements/elementcatalogue.h"
+#include "tests/testsupport.h"
+#include "ui/form.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,13 @@
-#include "appinfo.h"
-#include "glossarywindow.h"
-#include "helpwindow.h"
-#include "phrasewindow.h"
-#include "serieswindow.h"
-#include "testsupport.h"
-#include "text.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reference/glossarywindow.h"
+#include "reference/helpwindow.h"
+#include "reference/phrasewindow.h"
+#include "reference/serieswindow.h"
+#include "tests/testsupport.h"
+#include "ui/appinfo.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,15 +1,17 @@
-#include "aboutwindow.h"
-#include "compoundbrowser.h"
-#include "datasheetwindow.h"
-#include "elementcatalogue.h"
-#include "glossarywindow.h"
-#include "helpwindow.h"
-#include "mainwindow.h"
-#include "phrasewindow.h"
-#include "serieswindow.h"
-#include "splashwindow.h"
-#include "testsupport.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "about/aboutwindow.h"
+#include "app/mainwindow.h"
+#include "app/splashwindow.h"
+#include "compounds/compoundbrowser.h"
+#include "elements/datasheetwindow.h"
+#include "elements/elementcatalogue.h"
+#include "reference/glossarywindow.h"
+#include "reference/helpwindow.h"
+#include "reference/phrasewindow.h"
+#include "reference/serieswindow.h"
+#include "tests/testsupport.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QTest>

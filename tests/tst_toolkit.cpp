@@ -1,10 +1,12 @@
-#include "clipboard.h"
-#include "collation.h"
-#include "colours.h"
-#include "fonts.h"
-#include "form.h"
-#include "testsupport.h"
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tests/testsupport.h"
+#include "ui/clipboard.h"
+#include "ui/collation.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/form.h"
+#include "ui/widgets.h"
 
 #include <QApplication>
 #include <QClipboard>

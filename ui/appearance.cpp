@@ -1,6 +1,8 @@
-#include "appearance.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "fonts.h"
+#include "ui/appearance.h"
+
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,10 @@
-#include "clipboard.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appinfo.h"
-#include "inputpolicy.h"
-#include "text.h"
+#include "ui/clipboard.h"
+
+#include "ui/appinfo.h"
+#include "ui/inputpolicy.h"
+#include "ui/text.h"
 
 #include <QClipboard>
 #include <QEventLoop>

@@ -1,4 +1,6 @@
-#include "collation.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/collation.h"
 
 #include <QString>
 #include <QVarLengthArray>

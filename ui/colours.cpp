@@ -1,4 +1,6 @@
-#include "colours.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/colours.h"
 
 #include <QApplication>
 

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "description.h"
+#include "ui/description.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,4 +1,6 @@
-#include "fonts.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/fonts.h"
 
 #include <QFontDatabase>
 #include <QLoggingCategory>

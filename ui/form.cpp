@@ -1,12 +1,14 @@
-#include "form.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "appearance.h"
-#include "colours.h"
-#include "fonts.h"
-#include "inputpolicy.h"
-#include "text.h"
-#include "twips.h"
-#include "widgets.h"
+#include "ui/form.h"
+
+#include "ui/appearance.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/inputpolicy.h"
+#include "ui/text.h"
+#include "ui/twips.h"
+#include "ui/widgets.h"
 
 #include <QAction>
 #include <QApplication>

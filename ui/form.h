@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "description.h"
-#include "widgets.h"
+#include "ui/description.h"
+#include "ui/widgets.h"
 
 #include <QAbstractButton>
 #include <QLoggingCategory>

@@ -1,6 +1,8 @@
-#include "inputpolicy.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "form.h"
+#include "ui/inputpolicy.h"
+
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,6 @@
-#include "keyboard.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/keyboard.h"
 
 #include <QApplication>
 #include <QColor>

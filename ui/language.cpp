@@ -1,4 +1,6 @@
-#include "language.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
-#include "appinfo.h"
+#include "ui/appinfo.h"
 
 #include <QString>
 

@@ -1,7 +1,9 @@
-#include "widgets.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "clipboard.h"
-#include "collation.h"
+#include "ui/widgets.h"
+
+#include "ui/clipboard.h"
+#include "ui/collation.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the pictures and window icons of Brisolt-Chemie, and the desktop icon.
 //
 //   drawpictures <handwriting-font.ttf> <sans-bold-font.ttf> <output-directory>
