@@ -175,6 +175,8 @@ QAction *Form::menuCommand(MenuRef ref) const
 {
     if (ref.window != &m_description)
         throw std::logic_error("a menu item of another window");
+    if (ref.position >= m_menuCommands.size())
+        throw std::logic_error("no such menu item in this window");
     return m_menuCommands[ref.position];
 }
 

@@ -123,6 +123,9 @@ public:
     {
         if (ref.window != &m_description)
             throw std::logic_error("a control of another window");
+        // A reference made by hand rather than by the lookups may still miss.
+        if (ref.position >= m_controls.size() || m_description.controls[ref.position].kind != K)
+            throw std::logic_error("no such control in this window");
         return static_cast<ControlClass<K> *>(m_controls[ref.position]);
     }
     QAction *menuCommand(MenuRef ref) const;
