@@ -24,8 +24,7 @@ InputPolicy::InputPolicy()
 {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!focus || !modal || !modal->windowHandle() || focus == modal->windowHandle())
+        if (!blockedWindow(focus))
             return;
         // A window behind the modal window was activated (a click on it under KWin or a Wayland compositor):
         // the keyboard belongs in front. Asked for once the activation has been delivered in full.
@@ -33,11 +32,24 @@ InputPolicy::InputPolicy()
     });
 }
 
+// Whether `window` is one of the program's windows that the modal window in front blocks (not the modal window,
+// nor a menu or tooltip of its own).
+bool InputPolicy::blockedWindow(const QWindow *window)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!window || !modal || window == modal->windowHandle())
+        return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [&](const QWidget *widget) {
+        return widget->windowHandle() == window && widget != modal &&
+               (qobject_cast<const Form *>(widget) || widget->isModal());
+    });
+}
+
 void InputPolicy::activateModalWindow()
 {
     QWidget *modal = QApplication::activeModalWidget();
-    QWindow *focus = QGuiApplication::focusWindow();
-    if (!modal || !focus || focus == modal->windowHandle())
+    if (!blockedWindow(QGuiApplication::focusWindow()))
         return;
     if (QGuiApplication::platformName().startsWith(u"wayland")) {
         // A Wayland client can neither raise a window nor take the keyboard without a token from the

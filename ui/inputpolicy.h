@@ -86,6 +86,7 @@ private:
     bool holdBack(QObject *watched, QEvent *event);
     bool judgeClick(QEvent *event);
     void releaseHeldKeys(QWindow *to);
+    static bool blockedWindow(const QWindow *window);
     void activateModalWindow();
     void takeKeyboard(QObject *watched);
 
