@@ -77,6 +77,23 @@ app::MainWindow *mainWindow()
     return s_shared;
 }
 
+// Openers that only note, by its window's name, which window a command would open.
+app::WindowOpeners recordingOpeners(QStringList &opened)
+{
+    auto note = [&opened](QString name) {
+        return [&opened, name] {
+            opened << name;
+        };
+    };
+    return {.compounds = note(u"verbauswahl"_s),
+            .glossary = note(u"lexikon"_s),
+            .hazardPhrases = note(u"r_saetze"_s),
+            .safetyPhrases = note(u"S_saetze"_s),
+            .electrochemicalSeries = note(u"spannung"_s),
+            .help = note(u"Hilfe"_s),
+            .about = note(u"frmAbout"_s)};
+}
+
 QList<QWidget *> tabOrder(ui::Form *window)
 {
     QList<QWidget *> order;
@@ -822,29 +839,7 @@ void TestApp::menuCommandsAndMnemonics()
 {
     // The menu bar has its items with their captions; Alt+T and Alt+V run their commands at once.
     QStringList opened;
-    app::WindowOpeners openers;
-    openers.glossary = [&] {
-        opened << u"lexikon"_s;
-    };
-    openers.compounds = [&] {
-        opened << u"verbauswahl"_s;
-    };
-    openers.safetyPhrases = [&] {
-        opened << u"S_saetze"_s;
-    };
-    openers.hazardPhrases = [&] {
-        opened << u"r_saetze"_s;
-    };
-    openers.electrochemicalSeries = [&] {
-        opened << u"spannung"_s;
-    };
-    openers.help = [&] {
-        opened << u"Hilfe"_s;
-    };
-    openers.about = [&] {
-        opened << u"frmAbout"_s;
-    };
-    auto *window = new app::MainWindow(openers);
+    auto *window = new app::MainWindow(recordingOpeners(opened));
     window->showModeless();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QStringList bar;
@@ -1224,14 +1219,7 @@ void TestApp::f1OpensTheHelp()
 {
     // F1 runs the "?" menu's "Hilfe" command: the help opens once the key has been handled.
     QStringList opened;
-    app::WindowOpeners openers;
-    openers.help = [&] {
-        opened << u"Hilfe"_s;
-    };
-    openers.about = [&] {
-        opened << u"frmAbout"_s;
-    };
-    auto *window = new app::MainWindow(openers);
+    auto *window = new app::MainWindow(recordingOpeners(opened));
     window->showModeless();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
