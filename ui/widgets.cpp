@@ -485,12 +485,15 @@ void ListBox::paintEvent(QPaintEvent *event)
 void ListBox::keyboardSearch(const QString &search)
 {
     const QString typed = m_typed.add(search);
-    const bool digits = std::all_of(typed.cbegin(), typed.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const auto allDigits = [](QStringView text) {
+        return !text.isEmpty() &&
+               std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    const bool digits = allDigits(typed);
     // An item's number: the first of its tab-separated fields that is all digits.
-    const auto numberOf = [](const QString &text) {
+    const auto numberOf = [&](const QString &text) {
         for (const QStringView field : QStringView(text).split(u'\t')) {
-            if (!field.isEmpty() &&
-                std::all_of(field.cbegin(), field.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            if (allDigits(field))
                 return field;
         }
         return QStringView();
