@@ -65,7 +65,7 @@ private Q_SLOTS:
     void copyingTwiceCopiesAndConfirmsTwice();
     void nextOpeningShowsOnlyTheNextElement();
     void focusTabOrderAndKeys();
-    void valuesAreReadWithTheirCaptions();
+    void valuesAreReadOnceBesideTheirCaptions();
 };
 
 void TestDataSheet::loadShowsTheRecordAsStored_data()
@@ -166,19 +166,20 @@ void TestDataSheet::focusTabOrderAndKeys()
     QTRY_VERIFY(!watch || !watch->isLoaded());
 }
 
-void TestDataSheet::valuesAreReadWithTheirCaptions()
+void TestDataSheet::valuesAreReadOnceBesideTheirCaptions()
 {
-    // A screen reader hears each value together with its caption, and the value stays clear of the caption.
+    // A screen reader hears each value by itself, its caption being its label, and the value stays clear of the
+    // caption.
     auto *sheet = openSheet(1);
     const struct
     {
         const char16_t *value;
         QString name;
-    } expected[] = {{u"schmelz_lbl", u"Schmelztemp.: -259 °C"_s},
-                    {u"elek_lbl", u"Elektronennegativität: 2,1"_s},
-                    {u"dicht_lbl", u"Dichte in g*cm^-3 bei 25 °C: 0.089g*l^-1"_s},
-                    {u"lbl_elekkonv", u"Elektronenkonfiguration: 1s^1"_s},
-                    {u"elename", u"Element: Wasserstoff"_s}};
+    } expected[] = {{u"schmelz_lbl", u"-259 °C"_s},
+                    {u"elek_lbl", u"2,1"_s},
+                    {u"dicht_lbl", u"0.089g*l^-1"_s},
+                    {u"lbl_elekkonv", u"1s^1"_s},
+                    {u"elename", u"Wasserstoff"_s}};
     for (const auto &row : expected) {
         auto *label = testsupport::control<ui::Label>(sheet, row.value);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), row.name);

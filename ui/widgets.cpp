@@ -136,7 +136,6 @@ void Label::setDesign(const QRect &box, bool autoSize)
 void Label::belongsTo(const Label *caption)
 {
     m_caption = caption;
-    updateAccessibleName();
     constexpr int gap = 4;
     const int captionEnd = caption->x() + caption->width() + gap;
     if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height() &&
@@ -150,13 +149,13 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitCaption();
-    updateAccessibleName();
 }
 
-void Label::updateAccessibleName()
+QString Label::captionedText() const
 {
-    if (m_caption)
-        setAccessibleName(QString(m_caption->text().trimmed() + u' ' + text()).trimmed());
+    if (text().isEmpty())
+        return {};
+    return m_caption ? QString(m_caption->text().trimmed() + u' ' + text()) : text();
 }
 
 void Label::fitCaption()

@@ -28,10 +28,15 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
     void setDesign(const QRect &box, bool autoSize);
-    // Makes this a value label of that caption label: a screen reader reads the two together ("Symbol: Fe"),
-    // and the value moves just clear of its caption where the caption's face reaches into it, so that no
-    // value's first character (a minus sign, say) hides under the caption's colon.
+    // Makes this a value label of that caption label: a screen reader hears the value labelled by its caption
+    // ("Symbol: Fe") once, each label naming only its own text (see accessibility.h), and the value moves just
+    // clear of its caption where the caption's face reaches into it, so that no value's first character (a minus
+    // sign, say) hides under the caption's colon.
     void belongsTo(const Label *caption);
+    const Label *captionLabel() const { return m_caption; }
+    // The value as a screen reader says it with its caption ("Symbol: Fe"); empty while the value is hidden
+    // (without text).
+    QString captionedText() const;
     // Lets the user select the caption with the mouse (a double click selects a word, dragging selects a part)
     // and copy what is selected as plain text, by Ctrl+C or the context menu. A word runs from blank to blank,
     // as in the classic text boxes, so that a double click takes a value such as "55.85", "1,8" or "4s^2"
@@ -50,7 +55,6 @@ protected:
 
 private:
     void fitCaption();
-    void updateAccessibleName();
     void copySelection();
     void selectWholeCaption();
 
