@@ -81,6 +81,8 @@ private Q_SLOTS:
     void windowRoles();
     void valuesLabelledByTheirCaptions_data();
     void valuesLabelledByTheirCaptions();
+    void elementsSayTheirKey_data();
+    void elementsSayTheirKey();
 };
 
 void TestAccessibility::windowRoles_data()
@@ -171,6 +173,32 @@ void TestAccessibility::valuesLabelledByTheirCaptions()
     QCOMPARE(valueAccessible->text(QAccessible::Name), valueLabel->caption());
     QVERIFY(!valueAccessible->state().invisible);
     QCOMPARE(windowDescription.count(reading), 1);
+}
+
+void TestAccessibility::elementsSayTheirKey_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("pink: Wasserstoff") << u"h"_s << u"Nichtmetall"_s;
+    QTest::newRow("green: Silicium") << u"si"_s << u"Halbmetall"_s;
+    QTest::newRow("violet: Natrium") << u"na"_s << u"Metall (Hauptgruppe)"_s;
+    QTest::newRow("blue: Eisen") << u"fe"_s << u"Metall (Nebengruppe)"_s;
+    QTest::newRow("asterisk: Uranium") << u"u"_s << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
+    QTest::newRow("green with asterisk: Polonium") << u"po"_s << u"Halbmetall, alle Isotope radioaktiv"_s;
+    QTest::newRow("Lr without asterisk") << u"lr"_s << u"Metall (Nebengruppe)"_s;
+}
+
+void TestAccessibility::elementsSayTheirKey()
+{
+    // An element button says in words what its colour and asterisk show; its tooltip stays as it was.
+    QFETCH(QString, button);
+    ui::Form *table = openWindow(u"periodic table"_s);
+    auto *widget = table->findChild<QPushButton *>(button);
+    QVERIFY(widget);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    QTEST(accessible->text(QAccessible::Description), "description");
+    QVERIFY(!widget->toolTip().isEmpty());
+    QVERIFY(!accessible->text(QAccessible::Description).contains(widget->toolTip()));
 }
 
 QTEST_MAIN(TestAccessibility)

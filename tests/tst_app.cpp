@@ -1071,14 +1071,15 @@ void TestApp::screenReaderNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("iron") << u"fe"_s << u"Eisen, Fe, Ordnungszahl 26"_s << u"Eisen"_s;
-    QTest::newRow("fluorine: the record's name, the tooltip's spelling")
-        << u"f"_s << u"Fluor, F, Ordnungszahl 9"_s << u"Flour"_s;
-    QTest::newRow("technetium without the asterisk")
-        << u"tc"_s << u"Technetium, Tc, Ordnungszahl 43"_s << u"Technetium"_s;
-    QTest::newRow("fermium's button") << u"rm"_s << u"Fermium, Fm, Ordnungszahl 100"_s << u"Fermium"_s;
+    QTest::newRow("iron") << u"fe"_s << u"Eisen, Fe, Ordnungszahl 26"_s << u"Metall (Nebengruppe)"_s;
+    QTest::newRow("fluorine: the record's name, not the tooltip's spelling")
+        << u"f"_s << u"Fluor, F, Ordnungszahl 9"_s << u"Nichtmetall"_s;
+    QTest::newRow("technetium: the asterisk in words")
+        << u"tc"_s << u"Technetium, Tc, Ordnungszahl 43"_s << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
+    QTest::newRow("fermium's button") << u"rm"_s << u"Fermium, Fm, Ordnungszahl 100"_s
+                                      << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
     QTest::newRow("nobelium: the symbol on the button")
-        << u"no"_s << u"Nobelium, No, Ordnungszahl 102"_s << u"Nobelium"_s;
+        << u"no"_s << u"Nobelium, No, Ordnungszahl 102"_s << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
     QTest::newRow("lanthanide marker") << u"Command1(67)"_s << u"Lanthanoide"_s << u"Lanthanoide"_s;
     QTest::newRow("nonmetal swatch") << u"Command2"_s << u"Farbe der Nichtmetalle"_s << QString();
     QTest::newRow("sub-group swatch") << u"Command5"_s << u"Farbe der Metalle der Nebengruppen"_s << QString();
