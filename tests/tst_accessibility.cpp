@@ -83,6 +83,8 @@ private Q_SLOTS:
     void valuesLabelledByTheirCaptions();
     void elementsSayTheirKey_data();
     void elementsSayTheirKey();
+    void pickedCompoundDescribed_data();
+    void pickedCompoundDescribed();
 };
 
 void TestAccessibility::windowRoles_data()
@@ -199,6 +201,39 @@ void TestAccessibility::elementsSayTheirKey()
     QTEST(accessible->text(QAccessible::Description), "description");
     QVERIFY(!widget->toolTip().isEmpty());
     QVERIFY(!accessible->text(QAccessible::Description).contains(widget->toolTip()));
+}
+
+void TestAccessibility::pickedCompoundDescribed_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("description");
+    const QString sodiumChloride = u"Verbindung: Natriumchlorid; Formel: NaCl; Aggregatzust. bei 25°C: s; "
+                                   u"Dichte in g*cm^-3 bei 25°C: 2,17; Molare Masse: 58,4  g*mol^-1; "
+                                   u"Schmelztemperatur: 801 °C; Siedetemp.: 1465 °C; "
+                                   u"Standard-Entropie: 72,1   J*mol^-1*K^-1; "
+                                   u"Standard-Bildungsenthalpie: -411,2   kJ*mol^-1; "
+                                   u"Freie Standard-Bildungsentahlpie: -384,1   kJ*mol^-1"_s;
+    QTest::newRow("NaCl by formula") << u"lb_verb"_s << u"NaCl"_s << sodiumChloride;
+    QTest::newRow("Natriumchlorid by name") << u"lb_name"_s << u"Natriumchlorid"_s << sodiumChloride;
+}
+
+void TestAccessibility::pickedCompoundDescribed()
+{
+    // The picked entry describes what the window now shows for it, so that a screen reader says the compound's
+    // values without the user leaving the list.
+    QFETCH(QString, list);
+    QFETCH(QString, entry);
+    ui::Form *browser = openWindow(u"compound browser"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(browser));
+    auto *listBox = list == u"lb_name" ? testsupport::control<ui::ListBox>(browser, u"lb_name", 0)
+                                       : testsupport::control<ui::ListBox>(browser, u"lb_verb", 1);
+    pick(listBox, entry);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(listBox);
+    QAccessibleInterface *item = accessible->child(listBox->currentRow());
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Name), entry);
+    QTEST(item->text(QAccessible::Description), "description");
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -439,6 +439,21 @@ void ListBox::clearPick()
     m_clearing = false;
 }
 
+void ListBox::describeSelected(const QString &description)
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QListWidgetItem *item = selected.first();
+    item->setData(Qt::AccessibleDescriptionRole, description);
+    if (QAccessible::isActive()) {
+        // A list view numbers its accessible children by row, as its own focus events do.
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        event.setChild(row(item));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);

@@ -213,6 +213,10 @@ public:
     // The text of the selected item, empty when none is selected.
     QString selectedText() const;
     void clearPick();
+    // What a screen reader says of the selected item after its text: what the window shows for it. A reader
+    // hears it when the item takes the focus, and at once where the item has it already (a pick by mouse
+    // makes the row current before it is selected).
+    void describeSelected(const QString &description);
     void keyboardSearch(const QString &search) override;
 
 Q_SIGNALS:
