@@ -66,6 +66,7 @@ private Q_SLOTS:
     void nextOpeningShowsOnlyTheNextElement();
     void focusTabOrderAndKeys();
     void valuesAreReadOnceBesideTheirCaptions();
+    void descriptionBoxShowsItsCaret();
 };
 
 void TestDataSheet::loadShowsTheRecordAsStored_data()
@@ -189,6 +190,31 @@ void TestDataSheet::valuesAreReadOnceBesideTheirCaptions()
     QCOMPARE(QAccessible::queryAccessibleInterface(testsupport::control<ui::TextBox>(sheet, u"Text"))
                  ->text(QAccessible::Name),
              u"Beschreibung"_s);
+    sheet->unload();
+}
+
+void TestDataSheet::descriptionBoxShowsItsCaret()
+{
+    // The description box, which has the focus as the sheet opens, shows a caret at least 3:1 against the box
+    // while it has the focus; Shift+Right selects from the caret on and Ctrl+C copies the selected part.
+    auto *sheet = openSheet(26);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    auto *box = testsupport::control<ui::TextBox>(sheet, u"Text");
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(sheet->windowHandle(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box);
+    const QImage without = box->viewport()->grab().toImage();
+    QTest::keyClick(sheet->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    // The caret blinks: it is looked for until it shows.
+    testsupport::FocusMark caret;
+    QTRY_VERIFY((caret = testsupport::focusMark(without, box->viewport()->grab().toImage(), 1), caret.contrast >= 3));
+    QVERIFY(box->cursorRect().adjusted(-1, 0, 1, 0).contains(caret.bounds));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), box->text().left(6));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), box->text().left(6));
     sheet->unload();
 }
 

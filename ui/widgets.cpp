@@ -305,6 +305,13 @@ TextBox::TextBox(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void TextBox::setReadOnly(bool readOnly)
+{
+    QPlainTextEdit::setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 QMimeData *TextBox::createMimeDataFromSelection() const
 {
     // Qt would add the box's look as HTML, Markdown and OpenDocument, which a word processor pastes in place of

@@ -180,6 +180,9 @@ class TextBox : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    // A read-only box still shows a caret where it has the focus, and Shift with the arrow keys selects a part
+    // for Ctrl+C, as in the classic read-only text box; Qt's shows neither caret nor focus otherwise.
+    void setReadOnly(bool readOnly);
     void setText(const QString &text) { setPlainText(text); }
     QString text() const { return toPlainText(); }
 
