@@ -44,6 +44,23 @@ constexpr ui::Colour colourOf(Category category)
     return 0x00FF8080; // blue
 }
 
+// What the colour of a button says, in the words of the legend beside the table: the two blues of the metals
+// differ only in their group.
+constexpr std::u16string_view wordsOf(Category category)
+{
+    switch (category) {
+    case Category::Nonmetal:
+        return u"Nichtmetall";
+    case Category::Semimetal:
+        return u"Halbmetall";
+    case Category::MainGroupMetal:
+        return u"Metall (Hauptgruppe)";
+    case Category::SubGroupMetal:
+        break;
+    }
+    return u"Metall (Nebengruppe)";
+}
+
 enum class Row : std::uint8_t { Period1, Period2, Period3, Period4, Period5, Period6, Period7, Lanthanides, Actinides };
 
 struct ElementButton
@@ -399,10 +416,16 @@ MainWindow::MainWindow(WindowOpeners openers)
     for (const ElementButton &button : buttonTable) {
         QPushButton *widget = control(elementButtonRefs[size_t(button.atomicNumber - 1)]);
         m_elementButtons->addButton(widget, button.atomicNumber);
-        // A screen reader hears the element's name, its symbol and its atomic number.
+        // A screen reader hears the element's name, its symbol and its atomic number, then what the colour and
+        // the asterisk show: the category of the legend and the footnote's radioactivity. The tooltip keeps its
+        // spelling, which the description does not repeat.
         const elements::ElementRecord &record = elements::elementData()[size_t(button.atomicNumber - 1)];
         widget->setAccessibleName(ui::toQString(record.name) + u", "_s + widget->text().remove(u'*') +
                                   u", Ordnungszahl "_s + QString::number(button.atomicNumber));
+        QString description = ui::toQString(wordsOf(button.category));
+        if (button.caption.ends_with(u'*'))
+            description += u", alle Isotope radioaktiv"_s;
+        widget->setAccessibleDescription(description);
         widget->installEventFilter(this);
     }
     on(m_elementButtons, &QButtonGroup::idClicked, &MainWindow::showElement);

@@ -247,6 +247,13 @@ void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other, std:
         if (ui::toQString(m_compoundTable.slot(slot).*key) == pickedText)
             showCompound(slot);
     }
+    // A screen reader hears the values shown for the compound with the picked item, without leaving the list.
+    QStringList shown;
+    for (const Field &field : fields) {
+        if (const QString value = control(field.value)->captionedText(); !value.isEmpty())
+            shown.append(value);
+    }
+    picked->describeSelected(shown.join(u"; "_s));
 }
 
 void CompoundBrowser::showCompound(int slot)

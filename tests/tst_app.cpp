@@ -338,6 +338,8 @@ private Q_SLOTS:
     void f1OpensTheHelp();
     void focusMarkStandsOut_data();
     void focusMarkStandsOut();
+    void buttonFocusRingStandsOut_data();
+    void buttonFocusRingStandsOut();
 
     void noTwoLabelsOverlap_data();
     void noTwoLabelsOverlap();
@@ -1071,14 +1073,15 @@ void TestApp::screenReaderNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("iron") << u"fe"_s << u"Eisen, Fe, Ordnungszahl 26"_s << u"Eisen"_s;
-    QTest::newRow("fluorine: the record's name, the tooltip's spelling")
-        << u"f"_s << u"Fluor, F, Ordnungszahl 9"_s << u"Flour"_s;
-    QTest::newRow("technetium without the asterisk")
-        << u"tc"_s << u"Technetium, Tc, Ordnungszahl 43"_s << u"Technetium"_s;
-    QTest::newRow("fermium's button") << u"rm"_s << u"Fermium, Fm, Ordnungszahl 100"_s << u"Fermium"_s;
+    QTest::newRow("iron") << u"fe"_s << u"Eisen, Fe, Ordnungszahl 26"_s << u"Metall (Nebengruppe)"_s;
+    QTest::newRow("fluorine: the record's name, not the tooltip's spelling")
+        << u"f"_s << u"Fluor, F, Ordnungszahl 9"_s << u"Nichtmetall"_s;
+    QTest::newRow("technetium: the asterisk in words")
+        << u"tc"_s << u"Technetium, Tc, Ordnungszahl 43"_s << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
+    QTest::newRow("fermium's button") << u"rm"_s << u"Fermium, Fm, Ordnungszahl 100"_s
+                                      << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
     QTest::newRow("nobelium: the symbol on the button")
-        << u"no"_s << u"Nobelium, No, Ordnungszahl 102"_s << u"Nobelium"_s;
+        << u"no"_s << u"Nobelium, No, Ordnungszahl 102"_s << u"Metall (Nebengruppe), alle Isotope radioaktiv"_s;
     QTest::newRow("lanthanide marker") << u"Command1(67)"_s << u"Lanthanoide"_s << u"Lanthanoide"_s;
     QTest::newRow("nonmetal swatch") << u"Command2"_s << u"Farbe der Nichtmetalle"_s << QString();
     QTest::newRow("sub-group swatch") << u"Command5"_s << u"Farbe der Metalle der Nebengruppen"_s << QString();
@@ -1300,6 +1303,59 @@ void TestApp::focusMarkStandsOut()
     const auto *list = qobject_cast<QAbstractScrollArea *>(widget);
     const QRect inside = list ? list->viewport()->geometry() : widget->rect().adjusted(2, 2, -2, -2);
     QVERIFY(inside.contains(mark.bounds));
+    form->unload();
+}
+
+void TestApp::buttonFocusRingStandsOut_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("data sheet: OK") << u"data sheet"_s << u"Command1"_s;
+    QTest::newRow("data sheet: copy") << u"data sheet"_s << u"cmd_druck"_s;
+    QTest::newRow("compound browser: leave") << u"compound browser"_s << u"cancel_button(1)"_s;
+    QTest::newRow("series: OK") << u"series"_s << u"Command1"_s;
+}
+
+void TestApp::buttonFocusRingStandsOut()
+{
+    // A push button without a colour of its own shows the keyboard focus by Fusion's ring along its edge, at least
+    // 3:1 against the button face inside it and the window around it, on its left edge and its top edge.
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    ui::Form *form = nullptr;
+    if (window == u"data sheet")
+        form = new elements::DataSheetWindow(elements::catalogueRecord(26));
+    else if (window == u"series")
+        form = new reference::SeriesWindow;
+    else
+        form = new compounds::CompoundBrowser;
+    form->open();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto *button = form->findChild<QPushButton *>(control);
+    QVERIFY(button);
+    // The button with one pixel of its window around it.
+    const QRect area(button->mapTo(form, QPoint(-1, -1)), button->size() + QSize(2, 2));
+    button->clearFocus();
+    const QImage without = form->grab(area).toImage();
+    button->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(form->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    const QImage with = form->grab(area).toImage();
+    QCOMPARE(with.size(), without.size());
+    // The first changed pixel from the outside in, across the middle of the left and the top edge.
+    const QPoint middle(with.width() / 2, with.height() / 2);
+    for (const QPoint step : {QPoint(1, 0), QPoint(0, 1)}) {
+        QPoint ring(step.x() ? 0 : middle.x(), step.y() ? 0 : middle.y());
+        while (with.valid(ring) && with.pixel(ring) == without.pixel(ring))
+            ring += step;
+        QVERIFY2(with.valid(ring + step) && ring != QPoint(step.x() ? 0 : middle.x(), step.y() ? 0 : middle.y()),
+                 "no ring inside the button's edge");
+        const QColor mark = with.pixelColor(ring);
+        const double outside = testsupport::contrastRatio(mark, with.pixelColor(ring - step));
+        const double inside = testsupport::contrastRatio(mark, with.pixelColor(ring + step));
+        QVERIFY2(outside >= 3 && inside >= 3, qPrintable(u"%1:1 outside, %2:1 inside"_s.arg(outside).arg(inside)));
+    }
     form->unload();
 }
 

@@ -982,42 +982,41 @@ void TestCompounds::screenReaderNames_data()
                                     << u"Dichte  gasförmiger Stoffe bei 0°C"_s << QString() << -1;
     QTest::newRow("state legend") << none << u"Label4"_s << QAccessible::StaticText
                                   << u"Aggregatzustand: g=gasförmig, l=flüssig, s=fest"_s << QString() << -1;
-    QTest::newRow("Ammoniak: name") << ammonia << u"name_verb"_s << QAccessible::StaticText << u"Verbindung: Ammoniak"_s
+    QTest::newRow("Ammoniak: name") << ammonia << u"name_verb"_s << QAccessible::StaticText << u"Ammoniak"_s
                                     << QString() << -1;
-    QTest::newRow("Ammoniak: formula") << ammonia << u"formel"_s << QAccessible::StaticText << u"Formel: NH3"_s
+    QTest::newRow("Ammoniak: formula") << ammonia << u"formel"_s << QAccessible::StaticText << u"NH3"_s << QString()
+                                       << -1;
+    QTest::newRow("Ammoniak: state") << ammonia << u"aggre"_s << QAccessible::StaticText << u"g"_s << stateValueNote
+                                     << -1;
+    QTest::newRow("Ammoniak: density") << ammonia << u"dichte"_s << QAccessible::StaticText << u"0,77g*l^-1"_s
                                        << QString() << -1;
-    QTest::newRow("Ammoniak: state") << ammonia << u"aggre"_s << QAccessible::StaticText
-                                     << u"Aggregatzust. bei 25°C: g"_s << stateValueNote << -1;
-    QTest::newRow("Ammoniak: density") << ammonia << u"dichte"_s << QAccessible::StaticText
-                                       << u"Dichte in g*cm^-3 bei 25°C: 0,77g*l^-1"_s << QString() << -1;
     QTest::newRow("Ammoniak: molar mass")
-        << ammonia << u"molar"_s << QAccessible::StaticText << u"Molare Masse: 17,0  g*mol^-1"_s << QString() << -1;
+        << ammonia << u"molar"_s << QAccessible::StaticText << u"17,0  g*mol^-1"_s << QString() << -1;
     QTest::newRow("Ammoniak: melting point")
-        << ammonia << u"schmelz"_s << QAccessible::StaticText << u"Schmelztemperatur: -78 °C"_s << QString() << -1;
+        << ammonia << u"schmelz"_s << QAccessible::StaticText << u"-78 °C"_s << QString() << -1;
     QTest::newRow("Ammoniak: boiling point")
-        << ammonia << u"Sied"_s << QAccessible::StaticText << u"Siedetemp.: -33,5 °C"_s << QString() << -1;
-    QTest::newRow("Ammoniak: entropy") << ammonia << u"se"_s << QAccessible::StaticText
-                                       << u"Standard-Entropie: 192,2   J*mol^-1*K^-1"_s << QString() << -1;
-    QTest::newRow("Ammoniak: enthalpy") << ammonia << u"sbe"_s << QAccessible::StaticText
-                                        << u"Standard-Bildungsenthalpie: -46,1   kJ*mol^-1"_s << QString() << -1;
+        << ammonia << u"Sied"_s << QAccessible::StaticText << u"-33,5 °C"_s << QString() << -1;
+    QTest::newRow("Ammoniak: entropy") << ammonia << u"se"_s << QAccessible::StaticText << u"192,2   J*mol^-1*K^-1"_s
+                                       << QString() << -1;
+    QTest::newRow("Ammoniak: enthalpy") << ammonia << u"sbe"_s << QAccessible::StaticText << u"-46,1   kJ*mol^-1"_s
+                                        << QString() << -1;
     QTest::newRow("Ammoniak: free enthalpy")
-        << ammonia << u"fsbe"_s << QAccessible::StaticText << u"Freie Standard-Bildungsentahlpie: -16   kJ*mol^-1"_s
-        << QString() << -1;
+        << ammonia << u"fsbe"_s << QAccessible::StaticText << u"-16   kJ*mol^-1"_s << QString() << -1;
     QTest::newRow("Schwefeltrioxid: hidden state value is silent")
         << sulfurTrioxide << u"aggre"_s << QAccessible::StaticText << QString() << stateValueNote << -1;
     QTest::newRow("Schwefeltrioxid: hidden state caption is silent")
         << sulfurTrioxide << u"Label3"_s << QAccessible::StaticText << QString() << stateNote << -1;
     QTest::newRow("Schwefeltrioxid: formula still read")
-        << sulfurTrioxide << u"formel"_s << QAccessible::StaticText << u"Formel: SO3"_s << QString() << -1;
+        << sulfurTrioxide << u"formel"_s << QAccessible::StaticText << u"SO3"_s << QString() << -1;
     QTest::newRow("state read again after a hidden one")
-        << QStringList{u"Schwefeltrioxid"_s, u"Ammoniak"_s} << u"aggre"_s << QAccessible::StaticText
-        << u"Aggregatzust. bei 25°C: g"_s << stateValueNote << -1;
+        << QStringList{u"Schwefeltrioxid"_s, u"Ammoniak"_s} << u"aggre"_s << QAccessible::StaticText << u"g"_s
+        << stateValueNote << -1;
 }
 
 void TestCompounds::screenReaderNames()
 {
-    // A screen reader learns each control's role and name, hears a value with its caption and a hidden field not
-    // at all, and finds every entry of both lists.
+    // A screen reader learns each control's role and name, hears a value by itself (its caption label is its
+    // label) and a hidden field not at all, and finds every entry of both lists.
     QFETCH(QStringList, picks);
     QFETCH(QString, control);
     QFETCH(int, items);

@@ -65,7 +65,8 @@ private Q_SLOTS:
     void copyingTwiceCopiesAndConfirmsTwice();
     void nextOpeningShowsOnlyTheNextElement();
     void focusTabOrderAndKeys();
-    void valuesAreReadWithTheirCaptions();
+    void valuesAreReadOnceBesideTheirCaptions();
+    void descriptionBoxShowsItsCaret();
 };
 
 void TestDataSheet::loadShowsTheRecordAsStored_data()
@@ -166,19 +167,20 @@ void TestDataSheet::focusTabOrderAndKeys()
     QTRY_VERIFY(!watch || !watch->isLoaded());
 }
 
-void TestDataSheet::valuesAreReadWithTheirCaptions()
+void TestDataSheet::valuesAreReadOnceBesideTheirCaptions()
 {
-    // A screen reader hears each value together with its caption, and the value stays clear of the caption.
+    // A screen reader hears each value by itself, its caption being its label, and the value stays clear of the
+    // caption.
     auto *sheet = openSheet(1);
     const struct
     {
         const char16_t *value;
         QString name;
-    } expected[] = {{u"schmelz_lbl", u"Schmelztemp.: -259 °C"_s},
-                    {u"elek_lbl", u"Elektronennegativität: 2,1"_s},
-                    {u"dicht_lbl", u"Dichte in g*cm^-3 bei 25 °C: 0.089g*l^-1"_s},
-                    {u"lbl_elekkonv", u"Elektronenkonfiguration: 1s^1"_s},
-                    {u"elename", u"Element: Wasserstoff"_s}};
+    } expected[] = {{u"schmelz_lbl", u"-259 °C"_s},
+                    {u"elek_lbl", u"2,1"_s},
+                    {u"dicht_lbl", u"0.089g*l^-1"_s},
+                    {u"lbl_elekkonv", u"1s^1"_s},
+                    {u"elename", u"Wasserstoff"_s}};
     for (const auto &row : expected) {
         auto *label = testsupport::control<ui::Label>(sheet, row.value);
         QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), row.name);
@@ -188,6 +190,31 @@ void TestDataSheet::valuesAreReadWithTheirCaptions()
     QCOMPARE(QAccessible::queryAccessibleInterface(testsupport::control<ui::TextBox>(sheet, u"Text"))
                  ->text(QAccessible::Name),
              u"Beschreibung"_s);
+    sheet->unload();
+}
+
+void TestDataSheet::descriptionBoxShowsItsCaret()
+{
+    // The description box, which has the focus as the sheet opens, shows a caret at least 3:1 against the box
+    // while it has the focus; Shift+Right selects from the caret on and Ctrl+C copies the selected part.
+    auto *sheet = openSheet(26);
+    QVERIFY(QTest::qWaitForWindowActive(sheet));
+    auto *box = testsupport::control<ui::TextBox>(sheet, u"Text");
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(sheet->windowHandle(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != box);
+    const QImage without = box->viewport()->grab().toImage();
+    QTest::keyClick(sheet->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), box);
+    // The caret blinks: it is looked for until it shows.
+    testsupport::FocusMark caret;
+    QTRY_VERIFY((caret = testsupport::focusMark(without, box->viewport()->grab().toImage(), 1), caret.contrast >= 3));
+    QVERIFY(box->cursorRect().adjusted(-1, 0, 1, 0).contains(caret.bounds));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(box->textCursor().selectedText(), box->text().left(6));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), box->text().left(6));
     sheet->unload();
 }
 

@@ -2,6 +2,7 @@
 
 #include "ui/form.h"
 
+#include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -147,6 +148,7 @@ Form::Form(const Window &description)
     setObjectName(toQString(description.name));
     setAttribute(Qt::WA_DeleteOnClose, false);
     InputPolicy::instance(); // watches the input from the first window on
+    installAccessibility();
     build();
 }
 

@@ -136,7 +136,6 @@ void Label::setDesign(const QRect &box, bool autoSize)
 void Label::belongsTo(const Label *caption)
 {
     m_caption = caption;
-    updateAccessibleName();
     constexpr int gap = 4;
     const int captionEnd = caption->x() + caption->width() + gap;
     if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height() &&
@@ -150,13 +149,13 @@ void Label::setCaption(const QString &caption)
 {
     setText(caption);
     fitCaption();
-    updateAccessibleName();
 }
 
-void Label::updateAccessibleName()
+QString Label::captionedText() const
 {
-    if (m_caption)
-        setAccessibleName(QString(m_caption->text().trimmed() + u' ' + text()).trimmed());
+    if (text().isEmpty())
+        return {};
+    return m_caption ? QString(m_caption->text().trimmed() + u' ' + text()) : text();
 }
 
 void Label::fitCaption()
@@ -306,6 +305,13 @@ TextBox::TextBox(QWidget *parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void TextBox::setReadOnly(bool readOnly)
+{
+    QPlainTextEdit::setReadOnly(readOnly);
+    if (readOnly)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
 QMimeData *TextBox::createMimeDataFromSelection() const
 {
     // Qt would add the box's look as HTML, Markdown and OpenDocument, which a word processor pastes in place of
@@ -438,6 +444,21 @@ void ListBox::clearPick()
     clearSelection();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
     m_clearing = false;
+}
+
+void ListBox::describeSelected(const QString &description)
+{
+    const QList<QListWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+    QListWidgetItem *item = selected.first();
+    item->setData(Qt::AccessibleDescriptionRole, description);
+    if (QAccessible::isActive()) {
+        // A list view numbers its accessible children by row, as its own focus events do.
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        event.setChild(row(item));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ListBox::focusInEvent(QFocusEvent *event)

@@ -28,10 +28,15 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return text(); }
     void setDesign(const QRect &box, bool autoSize);
-    // Makes this a value label of that caption label: a screen reader reads the two together ("Symbol: Fe"),
-    // and the value moves just clear of its caption where the caption's face reaches into it, so that no
-    // value's first character (a minus sign, say) hides under the caption's colon.
+    // Makes this a value label of that caption label: a screen reader hears the value labelled by its caption
+    // ("Symbol: Fe") once, each label naming only its own text (see accessibility.h), and the value moves just
+    // clear of its caption where the caption's face reaches into it, so that no value's first character (a minus
+    // sign, say) hides under the caption's colon.
     void belongsTo(const Label *caption);
+    const Label *captionLabel() const { return m_caption; }
+    // The value as a screen reader says it with its caption ("Symbol: Fe"); empty while the value is hidden
+    // (without text).
+    QString captionedText() const;
     // Lets the user select the caption with the mouse (a double click selects a word, dragging selects a part)
     // and copy what is selected as plain text, by Ctrl+C or the context menu. A word runs from blank to blank,
     // as in the classic text boxes, so that a double click takes a value such as "55.85", "1,8" or "4s^2"
@@ -50,7 +55,6 @@ protected:
 
 private:
     void fitCaption();
-    void updateAccessibleName();
     void copySelection();
     void selectWholeCaption();
 
@@ -176,6 +180,9 @@ class TextBox : public QPlainTextEdit
     Q_OBJECT
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    // A read-only box still shows a caret where it has the focus, and Shift with the arrow keys selects a part
+    // for Ctrl+C, as in the classic read-only text box; Qt's shows neither caret nor focus otherwise.
+    void setReadOnly(bool readOnly);
     void setText(const QString &text) { setPlainText(text); }
     QString text() const { return toPlainText(); }
 
@@ -209,6 +216,10 @@ public:
     // The text of the selected item, empty when none is selected.
     QString selectedText() const;
     void clearPick();
+    // What a screen reader says of the selected item after its text: what the window shows for it. A reader
+    // hears it when the item takes the focus, and at once where the item has it already (a pick by mouse
+    // makes the row current before it is selected).
+    void describeSelected(const QString &description);
     void keyboardSearch(const QString &search) override;
 
 Q_SIGNALS:

@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/accessibility.h"
+
+#include "ui/appinfo.h"
+#include "ui/form.h"
+#include "ui/text.h"
+#include "ui/widgets.h"
+
+#include <QAccessibleWidget>
+
+namespace ui {
+
+namespace {
+
+// Qt's Window role is the frame of AT-SPI.
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(Form *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {}
+
+    // Asked anew each time: a window takes its modality when it is displayed, after a screen reader may have
+    // met it.
+    QAccessible::Role role() const override
+    {
+        return widget()->windowModality() == Qt::NonModal ? QAccessible::Window : QAccessible::Dialog;
+    }
+
+    // A screen reader reads a dialog's description as the dialog opens (Orca after the labels that label
+    // nothing): the values it shows, each with its caption, so that each value is heard once and with it.
+    QString text(QAccessible::Text t) const override
+    {
+        // A window without a title bar (the splash window) is named after the program, not "frame" alone.
+        if (t == QAccessible::Name && widget()->windowTitle().isEmpty() && widget()->accessibleName().isEmpty())
+            return toQString(appinfo::title);
+        if (t != QAccessible::Description || !widget()->accessibleDescription().isEmpty())
+            return QAccessibleWidget::text(t);
+        QStringList values;
+        for (const Label *label : widget()->findChildren<const Label *>()) {
+            if (label->captionLabel() && label->isVisibleTo(widget()) && !label->text().isEmpty())
+                values.append(label->captionedText());
+        }
+        return values.isEmpty() ? QAccessibleWidget::text(t) : values.join(u"; ");
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->windowModality() != Qt::NonModal;
+        return state;
+    }
+};
+
+class LabelAccessible : public QAccessibleWidget
+{
+public:
+    explicit LabelAccessible(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (label()->text().isEmpty())
+            state.invisible = true;
+        return state;
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match = QAccessible::AllRelations) const override
+    {
+        QList<QPair<QAccessibleInterface *, QAccessible::Relation>> result = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Label) && label()->captionLabel()) {
+            if (QAccessibleInterface *caption = queryAccessibleInterface(label()->captionLabel()))
+                result.append({caption, QAccessible::Label});
+        }
+        const QWidget *container = label()->parentWidget();
+        if ((match & QAccessible::Labelled) && container) {
+            // The value labels of a caption stand beside it in its container, as Qt finds a label's buddy.
+            for (const Label *value : container->findChildren<const Label *>(Qt::FindDirectChildrenOnly)) {
+                if (value->captionLabel() != label())
+                    continue;
+                if (QAccessibleInterface *valueInterface = queryAccessibleInterface(value))
+                    result.append({valueInterface, QAccessible::Labelled});
+            }
+        }
+        return result;
+    }
+
+private:
+    const Label *label() const { return static_cast<const Label *>(widget()); }
+    static QAccessibleInterface *queryAccessibleInterface(const Label *label)
+    {
+        return QAccessible::queryAccessibleInterface(const_cast<Label *>(label));
+    }
+};
+
+// Asked for each class of an object's hierarchy, the most derived first, so that a window or label of the toolkit
+// is answered here before Qt's own factory takes it for a plain widget or label.
+QAccessibleInterface *toolkitAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ui::Form"))
+        return new WindowAccessible(static_cast<Form *>(object));
+    if (className == QLatin1String("ui::Label"))
+        return new LabelAccessible(static_cast<Label *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(toolkitAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace ui
