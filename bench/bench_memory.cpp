@@ -22,6 +22,7 @@
 #include "reference/phrasewindow.h"
 #include "reference/serieswindow.h"
 #include "ui/appearance.h"
+#include "ui/fonts.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ int main(int argc, char *argv[])
     }
     const int warmUp = 100;
 
+    ui::useOwnFaces(); // as main() does
     QApplication application(argc, argv);
     // The program's set-up (app::runProgram), without its event loop.
     ui::applyAppearance();
