@@ -16,7 +16,8 @@
 #              TIMEOUT seconds allowed until the first paint (default 20)
 #              XVFB_DISPLAY  the display number to use, where several people share a machine (default: a free
 #                            one picked at random)
-#              PROGRAM  the brisolt-chemie to measure (default: build-dir/brisolt-chemie), e.g. an older build
+#              PROGRAM  the brisolt-chemie to measure (default: build-dir/brisolt-chemie)
+#              BASELINE another build of brisolt-chemie, e.g. an older one, measured in the same rounds
 # Needs: xvfb, gperiodic, dbus-daemon (dbus-run-session), fontconfig (fc-list), bench_barewindow (a build with
 # -DBRISOLT_BENCHMARKS=ON), and xwatch: build/bench/xwatch when the build made it, else built here with gcc
 # (needs libxcb1-dev).
@@ -37,6 +38,8 @@ program=${PROGRAM:-$(cd "$build" && pwd)/brisolt-chemie}
 [[ -x $program ]] || { echo "no $program: build it first (cmake --build $build --target brisolt-chemie)" >&2; exit 2; }
 bare=$(cd "$build" && pwd)/bench/bench_barewindow
 [[ -x $bare ]] || { echo "no $bare: build it first (-DBRISOLT_BENCHMARKS=ON, target bench_barewindow)" >&2; exit 2; }
+baseline=${BASELINE:-}
+[[ -z $baseline || -x $baseline ]] || { echo "no $baseline to measure as the baseline" >&2; exit 2; }
 command -v fc-list >/dev/null || { echo "needs fc-list (apt-get install fontconfig)" >&2; exit 2; }
 if [[ -z ${BRISOLT_BENCH_ON_BUS:-} ]]; then
     command -v dbus-run-session >/dev/null || { echo "needs dbus-run-session (apt-get install dbus-daemon)" >&2; exit 2; }
@@ -131,6 +134,7 @@ if ! dpkg-query -W -f='${Status}' fonts-noto 2>/dev/null | grep -q "install ok i
 fi
 
 programs=(gperiodic bare-qt-window brisolt-chemie)
+[[ -n $baseline ]] && programs+=(baseline)
 echo "Start-up on Xvfb $display with a session bus, $runs runs each, alternating; memory read ${settle} s after" \
     "the first paint; font sets: lean $lean_faces faces, desktop (the system's) $desktop_faces faces"
 for i in $(seq "$runs"); do
@@ -139,6 +143,7 @@ for i in $(seq "$runs"); do
         run_one "gperiodic.$set" env "${fonts[@]}" "$peer"
         run_one "bare-qt-window.$set" env "${fonts[@]}" "$bare"
         run_one "brisolt-chemie.$set" env "${fonts[@]}" "$program"
+        [[ -n $baseline ]] && run_one "baseline.$set" env "${fonts[@]}" "$baseline"
     done
 done
 
@@ -157,7 +162,9 @@ median() { # file key
         awk '{ v[NR] = $1 } END { if (NR) print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 ratio() { # label numerator denominator
-    [[ -n $2 && -n $3 ]] && awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { printf "  %-40s %.2f\n", l, a / b }'
+    if [[ -n $2 && -n $3 ]]; then
+        awk -v l="$1" -v a="$2" -v b="$3" 'BEGIN { printf "  %-40s %.2f\n", l, a / b }'
+    fi
 }
 
 for set in lean desktop; do
@@ -181,4 +188,9 @@ for set in lean desktop; do
     ratio "brisolt-chemie / gperiodic" "$b" "$g"
     ratio "brisolt-chemie / bare Qt window" "$b" "$q"
     ratio "bare Qt window / gperiodic" "$q" "$g"
+    if [[ -n $baseline ]]; then
+        r=$(median "$work/baseline.$set.all" paint_ms)
+        ratio "baseline / gperiodic" "$r" "$g"
+        ratio "brisolt-chemie / baseline" "$b" "$r"
+    fi
 done
