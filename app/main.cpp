@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/program.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int, char *[])
     char *arguments[] = {name, nullptr};
     int count = 1;
     app::startNoSessionBus();
+    // Before Qt first asks fontconfig for its faces.
+    ui::useOwnFaces();
     QApplication application(count, arguments);
     return app::runProgram(application);
 }

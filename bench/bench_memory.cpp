@@ -22,6 +22,7 @@
 #include "reference/phrasewindow.h"
 #include "reference/serieswindow.h"
 #include "ui/appearance.h"
+#include "ui/fonts.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -145,6 +146,7 @@ int main(int argc, char *argv[])
     }
     const int warmUp = 100;
 
+    ui::useOwnFaces(); // as main() does
     QApplication application(argc, argv);
     // The program's set-up (app::runProgram), without its event loop.
     ui::applyAppearance();
@@ -186,9 +188,9 @@ int main(int argc, char *argv[])
     std::printf("Resident memory, offscreen platform (%d windows a round: %d data sheets and every other window)%s\n",
                 int(openings.size()), dataSheets, qtPixmapCache ? ", Qt's pixmap cache on" : "");
     line("periodic table window up: resident (VmRSS)", mib(mainRss), "MiB");
-    line("periodic table window up: peak (VmHWM)", mib(mainPeak), "MiB", "<= 40 MiB", mib(mainPeak) <= 40);
+    line("periodic table window up: peak (VmHWM)", mib(mainPeak), "MiB", "<= 34 MiB", mib(mainPeak) <= 34);
     line("every window opened and closed once: resident", mib(onceRss), "MiB");
-    line("every window opened and closed once: peak", mib(oncePeak), "MiB", "<= 50 MiB", mib(oncePeak) <= 50);
+    line("every window opened and closed once: peak", mib(oncePeak), "MiB", "<= 40 MiB", mib(oncePeak) <= 40);
     std::printf("%-56s %9d\n", "widgets alive after every window once", int(QApplication::allWidgets().size()));
 
     long atWarmUp = -1, heapAtWarmUp = -1;

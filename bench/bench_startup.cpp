@@ -5,6 +5,7 @@
 // window, and the peak resident memory once the periodic table window is up.
 #include "app/program.h"
 #include "bench/benchsupport.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -66,6 +67,7 @@ int main(int argc, char *argv[])
 {
     const qint64 launch = argc > 1 ? QByteArray(argv[1]).toLongLong() : nowNs();
     app::startNoSessionBus(); // as main() does
+    ui::useOwnFaces();
     QApplication application(argc, argv);
     PaintWatch watch(launch);
     application.installEventFilter(&watch);

@@ -13,6 +13,7 @@
 #include "reference/phrasewindow.h"
 #include "reference/serieswindow.h"
 #include "ui/appearance.h"
+#include "ui/fonts.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ void measure(const char *name, double target, const std::function<ui::Form *()> 
 
 int main(int argc, char *argv[])
 {
+    ui::useOwnFaces(); // as main() does
     QApplication application(argc, argv);
     ui::applyAppearance();
     benchsupport::PaintCounter paints;

@@ -20,15 +20,18 @@ install_packages() {
 
 # fonts-liberation2 is not needed to build, but to run the program and its tests with the faces the windows
 # are laid out for; qt6-translations-l10n holds Qt's German texts (the context menus of text boxes, labels and
-# scroll bars), which the program loads at start-up and the tests check.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 qt6-translations-l10n)
+# scroll bars), which the program loads at start-up and the tests check. libfontconfig-dev: the program hands
+# fontconfig a configuration of its own faces before Qt reads it (ui/fonts.cpp).
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev fonts-liberation2 qt6-translations-l10n)
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
 # the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace; the desktop input
 # check drives it under openbox (wmctrl and x11-utils read its windows); the package check builds the Debian
 # package (dpkg-dev, debhelper), runs lintian on it, looks up its manual page (man-db) and searches its desktop
 # entry through GLib (python3-gi, gir1.2-glib-2.0); the format check runs clang-format 14 over the sources.
+# The font tests hold known faces only (fonts-dejavu-core, besides fonts-liberation2); fonts-noto-core gives
+# the machine a desktop's thousands of faces, so that every run shows the suite does not depend on them.
 test_packages=(desktop-file-utils appstream strace xvfb xdotool openbox wmctrl x11-utils dpkg-dev debhelper lintian
-    man-db python3-gi gir1.2-glib-2.0 clang-format-14)
+    man-db python3-gi gir1.2-glib-2.0 clang-format-14 fonts-dejavu-core fonts-noto-core)
 
 # configure_and_build DIR [cmake options...] [-- targets...]
 # Configures every time, so that options given to an existing build folder take effect (CMake keeps the

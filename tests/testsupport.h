@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColor>
+#include <QFontDatabase>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTest>
@@ -47,6 +48,18 @@ inline QAction *menuCommand(const QObject *window, std::u16string_view name)
 inline void failOnWarnings()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support).*")));
+}
+
+// The families of the faces Qt found, sorted, without the generic names Qt adds to every list itself.
+inline QStringList fontFamilies()
+{
+    QStringList families = QFontDatabase::families();
+    families.removeIf([](const QString &family) {
+        return family == QLatin1StringView("Serif") || family == QLatin1StringView("Sans Serif") ||
+               family == QLatin1StringView("Monospace");
+    });
+    families.sort();
+    return families;
 }
 
 // A failed check may leave its window open; it must not block the next test.

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program on a system without the Liberation faces: it runs with the system's nearest faces and says
-// once which package is missing. CTest runs this suite with FONTCONFIG_FILE=without-liberation.conf.
+// once which package is missing. CTest runs this suite with FONTCONFIG_FILE=without-liberation.conf, which
+// holds two known families and nothing else of the machine's, so that the nearest faces are known.
 #include "tests/testsupport.h"
 #include "ui/appearance.h"
 #include "ui/fonts.h"
@@ -16,6 +17,8 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+bool s_ownFaces = true;
 
 // Ink width of one pixel row of a capital I drawn large: a serif face puts a foot under its stem, a
 // sans-serif face does not.
@@ -57,14 +60,19 @@ class TestFontFallback : public QObject
 {
     Q_OBJECT
 
+public:
+    // Before the QApplication, as the program's main does.
+    static void initMain() { s_ownFaces = ui::useOwnFaces(); }
+
 private Q_SLOTS:
     void initTestCase()
     {
-        const QStringList families = QFontDatabase::families();
-        QVERIFY2(!families.contains(u"Liberation Sans"_s) && !families.contains(u"Liberation Serif"_s),
-                 "the Liberation faces are not hidden: run with FONTCONFIG_FILE=tests/without-liberation.conf");
-        if (families.size() < 2)
-            QSKIP("the system has no other faces to stand in");
+        QVERIFY2(!s_ownFaces, "the program took its own faces where the Liberation faces are missing");
+        const QStringList families = testsupport::fontFamilies();
+        QVERIFY2(families == QStringList({u"DejaVu Sans"_s, u"DejaVu Serif"_s}),
+                 qPrintable(u"not the faces of tests/without-liberation.conf (FONTCONFIG_FILE) with "
+                            u"fonts-dejavu-core: "_s +
+                            families.join(u", "_s)));
     }
     void init() { testsupport::failOnWarnings(); }
 
@@ -86,22 +94,26 @@ void TestFontFallback::oneWarningNamesThePackage()
 void TestFontFallback::nearestFaceStandsIn_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("serif");
-    QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << false;
-    QTest::newRow("Arial") << u"Arial"_s << false;
-    QTest::newRow("Tahoma") << u"Tahoma"_s << false;
-    QTest::newRow("Times New Roman") << u"Times New Roman"_s << true;
+    QTest::newRow("MS Sans Serif") << u"MS Sans Serif"_s << u"DejaVu Sans"_s << false;
+    QTest::newRow("Arial") << u"Arial"_s << u"DejaVu Sans"_s << false;
+    QTest::newRow("Tahoma") << u"Tahoma"_s << u"DejaVu Sans"_s << false;
+    QTest::newRow("Times New Roman") << u"Times New Roman"_s << u"DejaVu Serif"_s << true;
 }
 
 void TestFontFallback::nearestFaceStandsIn()
 {
+    // The style hint picks the sans-serif or the serif face; the serif test reads it from the glyphs drawn.
     QFETCH(QString, name);
+    QFETCH(QString, family);
     QFETCH(bool, serif);
     const std::u16string face = name.toStdU16String();
     const QFont font = ui::fontFor({.face = face, .points = 12, .bold = true});
     const QFontInfo info(font);
-    QVERIFY2(QFontDatabase::families().contains(info.family()), qPrintable(info.family()));
+    QCOMPARE(info.family(), family);
     QCOMPARE(info.bold(), true);
+    QCOMPARE(QFontInfo(ui::faceFor(face)).family(), family);
     QCOMPARE(hasSerifs(font), serif);
     QCOMPARE(hasSerifs(ui::faceFor(face)), serif);
 }

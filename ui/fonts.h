@@ -8,6 +8,16 @@
 
 namespace ui {
 
+// Before the QApplication exists: gives fontconfig, and with it Qt's font database, a configuration that holds
+// only the faces the windows draw with (Liberation Sans and Liberation Serif from fonts-liberation2), and
+// DejaVu Sans and DejaVu Serif from fonts-dejavu-core where installed, for the two characters Liberation lacks;
+// with the system's rules for hinting, smoothing and aliases. Qt registers every face of the configuration it
+// finds before the first text is drawn; on a desktop with thousands of faces that alone took longer than the
+// rest of the start-up. Returns false, and leaves the system's configuration to Qt, where the Liberation faces
+// are not in the place Debian puts them or the system's configuration hides them (checkFonts then names the
+// missing package).
+bool useOwnFaces();
+
 // The one place where the faces the windows name become the faces on the screen, all from the system's
 // fonts-liberation2: Liberation Sans, metrically equal to Arial, stands in for Arial, MS Sans Serif and
 // Tahoma, Liberation Serif (equal to Times New Roman) for Times New Roman. Each comes with its style hint,
