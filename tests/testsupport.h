@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QImage>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
@@ -104,6 +105,35 @@ inline int nextMouseTime()
 {
     return QTest::lastMouseTimestamp + 10'000;
 }
+
+// Counts the presses that reach a window, past the program's input rules (which watch the whole application
+// and so see them first).
+class PressCounter : public QObject
+{
+public:
+    explicit PressCounter(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~PressCounter() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
 
 // The centre of a control, in its window's coordinates.
 inline QPoint centreInWindow(const QWidget *control)

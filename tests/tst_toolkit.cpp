@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -228,6 +229,8 @@ private Q_SLOTS:
     void failedLoadLeavesNothingLoaded();
     void failingHandlerWarns();
     void windowDeletedWhileModalEndsTheWait();
+    void restOfADoubleClick_data();
+    void restOfADoubleClick();
     void onlyDescribedKeyPreviewAndTimers();
     void clipboardKeepsCrLf();
     void coloursAndFonts();
@@ -594,6 +597,85 @@ void TestToolkit::windowDeletedWhileModalEndsTheWait()
     probe->showModal();
     QVERIFY(!stuck);
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestToolkit::restOfADoubleClick_data()
+{
+    // A first click at one place, a change of the windows, a second press: the press is dropped where the platform
+    // calls it the rest of a double click of a click that made the change.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("button"); // of the second press
+    QTest::addColumn<int>("later");  // milliseconds from the first press to the second, on the events' clock
+    QTest::addColumn<int>("moved");  // pixels right of the first press
+    QTest::addColumn<bool>("dropped");
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const int left = Qt::LeftButton;
+    QTest::newRow("click opens, same place") << u"click opens"_s << left << 100 << 0 << true;
+    QTest::newRow("click opens, within the distance") << u"click opens"_s << left << 100 << distance << true;
+    QTest::newRow("click opens, beyond the distance") << u"click opens"_s << left << 100 << distance + 1 << false;
+    QTest::newRow("click opens, end of the interval") << u"click opens"_s << left << interval << 0 << true;
+    QTest::newRow("click opens, after the interval") << u"click opens"_s << left << interval + 1 << 0 << false;
+    QTest::newRow("click opens, other button") << u"click opens"_s << int(Qt::RightButton) << 100 << 0 << false;
+    QTest::newRow("click closes") << u"click closes"_s << left << 100 << 0 << true;
+    QTest::newRow("window manager closes") << u"window manager closes"_s << left << 100 << 0 << false;
+    QTest::newRow("timer opens") << u"timer opens"_s << left << 100 << 0 << false;
+    QTest::newRow("key opens") << u"key opens"_s << left << 100 << 0 << false;
+}
+
+void TestToolkit::restOfADoubleClick()
+{
+    QFETCH(QString, change);
+    QFETCH(int, button);
+    QFETCH(int, later);
+    QFETCH(int, moved);
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(owner));
+    QPointer<Probe> opened = new Probe;
+    auto *ok = testsupport::control<QPushButton>(owner, u"ok");
+    const bool opens = change != u"click closes" && change != u"window manager closes";
+    if (opens) {
+        if (change != u"timer opens")
+            connect(ok, &QPushButton::clicked, opened, [&] { opened->open(); });
+    } else {
+        opened->open();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        connect(testsupport::control<QPushButton>(opened, u"ok"), &QPushButton::clicked, opened,
+                [&] { opened->unload(); });
+    }
+    // The first click: on the button that makes the change where a click makes it, else on a label.
+    QWidget *first = opens ? owner : opened.data();
+    const bool clickChanges = change == u"click opens" || change == u"click closes";
+    const QPoint firstAt =
+        testsupport::centreInWindow(testsupport::control<QWidget>(first, clickChanges ? u"ok" : u"caption"));
+    const QPointF global = first->windowHandle()->mapToGlobal(QPointF(firstAt));
+    const int start = testsupport::nextMouseTime();
+    testsupport::clickAt(first->windowHandle(), firstAt, start);
+    if (change == u"window manager closes") {
+        opened->windowHandle()->close();
+    } else if (change == u"timer opens") {
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, opened, [&] { opened->open(); });
+        timer.start(0);
+        QTRY_VERIFY(opened->isLoaded());
+    } else if (change == u"key opens") {
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    }
+    QCOMPARE(opened && opened->isLoaded(), opens);
+    // The second press, on whatever window lies in front now.
+    QWidget *second = opens ? opened.data() : owner;
+    testsupport::PressCounter counter(second->windowHandle());
+    const QPoint secondAt = second->windowHandle()->mapFromGlobal(global + QPointF(moved, 0)).toPoint();
+    QTest::lastMouseTimestamp = start + later - 1;
+    QTest::mousePress(second->windowHandle(), Qt::MouseButton(button), {}, secondAt, 1);
+    QTest::mouseRelease(second->windowHandle(), Qt::MouseButton(button), {}, secondAt, 1);
+    QTEST(counter.presses == 0, "dropped");
+    if (opened)
+        opened->unload();
+    owner->unload();
 }
 
 void TestToolkit::onlyDescribedKeyPreviewAndTimers()

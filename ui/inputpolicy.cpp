@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -64,7 +66,7 @@ void InputPolicy::activateModalWindow()
 
 void InputPolicy::runAfterInput(const Form *window, std::function<void()> command)
 {
-    m_commands.push_back({window, std::move(command)});
+    m_commands.push_back({window, std::move(command), m_cause});
     scheduleNext();
 }
 
@@ -105,8 +107,10 @@ void InputPolicy::runNext()
     }
     m_running.push_back(command.window);
     m_holdingForCommand = !m_heldKeys.empty();
-    scheduleNext(); // a command of the window it opens runs in that window's wait
+    scheduleNext();          // a command of the window it opens runs in that window's wait
+    m_cause = command.cause; // what the command changes, the input that asked for it changed
     runHandler(command.run);
+    m_cause.reset();
     m_running.pop_back();
     if (m_holdingForCommand) { // it opened no window
         m_holdingForCommand = false;
@@ -140,10 +144,8 @@ void InputPolicy::releaseHeldKeys(QWindow *to)
 
 void InputPolicy::windowsChanged()
 {
-    if (m_lastInputWasClick) {
-        m_armed = true;
-        m_armedPress = m_lastPress;
-    }
+    if (m_cause)
+        m_armed = m_cause;
 }
 
 void InputPolicy::handBack(QWidget *owner)
@@ -180,19 +182,43 @@ bool InputPolicy::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchBegin:
         break;
     default:
+        noteCause(watched, event);
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         takeKeyboard(watched);
-    // Qt hands an event for a window on to its widget, and a key on to the widget's parents, as the same object:
-    // it is judged once.
-    const quint64 timestamp = event->isInputEvent() ? static_cast<QInputEvent *>(event)->timestamp() : 0;
-    if (event == m_judged && event->type() == m_judgedType && timestamp == m_judgedTimestamp)
-        return false;
-    m_judged = event;
-    m_judgedType = event->type();
-    m_judgedTimestamp = timestamp;
+    // Qt hands an event for a window on to its widget, and a key on to the widget's parents; each rule gives
+    // the same answer every time it sees the same event, and an event held back or dropped goes no further.
     return holdBack(watched, event) || judgeClick(event);
+}
+
+// Input other than a click: what it changes, no click changed.
+void InputPolicy::noteCause(QObject *watched, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall: // a call queued by someone other than this policy, which runs commands as their input
+        if (watched != this)
+            m_cause.reset();
+        break;
+    case QEvent::Close: // from the window manager; a close in code belongs to what runs it
+        if (event->spontaneous())
+            m_cause.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+bool InputPolicy::restOfDoubleClick(const Press &press) const
+{
+    if (!m_armed || press.button != m_armed->button || press.time < m_armed->time)
+        return false;
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPointF moved = press.position - m_armed->position;
+    return press.time - m_armed->time <= quint64(hints->mouseDoubleClickInterval()) &&
+           std::abs(moved.x()) <= hints->mouseDoubleClickDistance() &&
+           std::abs(moved.y()) <= hints->mouseDoubleClickDistance();
 }
 
 // While a command waits for its input to end.
@@ -232,29 +258,35 @@ bool InputPolicy::judgeClick(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<const QMouseEvent *>(event);
-        const quint64 time = mouse->timestamp();
-        if (m_armed && time >= m_armedPress && time - m_armedPress <= quint64(QApplication::doubleClickInterval())) {
+        const Press press{mouse->timestamp(), mouse->button(), mouse->globalPosition()};
+        if (restOfDoubleClick(press)) {
             m_droppingRest = true;
             return true;
         }
-        m_armed = false;
+        m_armed.reset();
         m_droppingRest = false;
-        if (mouse->button() == Qt::LeftButton) {
-            m_lastPress = time;
-            m_lastInputWasClick = true;
-        }
+        m_lastPress = press;
+        m_cause = press;
         return false;
     }
     case QEvent::MouseButtonDblClick:
         return m_droppingRest;
-    case QEvent::MouseButtonRelease:
-        if (!m_droppingRest)
-            return false;
-        m_droppingRest = false; // the double click is over
-        return true;
+    case QEvent::MouseButtonRelease: {
+        if (m_droppingRest) {
+            m_droppingRest = false; // the double click is over
+            return true;
+        }
+        // The click ends: what its release changes, the click changed.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (m_lastPress && m_lastPress->button == mouse->button())
+            m_cause = m_lastPress;
+        return false;
+    }
     case QEvent::KeyPress:
-        m_lastInputWasClick = false;
-        m_armed = false;
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+        m_cause.reset();
+        m_armed.reset();
         return false;
     default:
         return false;

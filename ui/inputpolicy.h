@@ -4,11 +4,13 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -32,9 +34,13 @@ class Form;
 //
 // The rest of a double click. Where a click opened, closed or handed over a window, the second press of a
 // double click (with its double-click event and its release) would land on whatever now lies under the
-// pointer. It is dropped: a press whose timestamp lies within the double-click interval of the press that
-// started the change. The events' own timestamps decide, not a clock started when the change happened, so a
-// slow hand-over drops no more and no less.
+// pointer. It is dropped where the platform would call it the rest of a double click: a press of the same
+// button, within the double-click interval (QStyleHints::mouseDoubleClickInterval) of the first press and
+// within the double-click distance (QStyleHints::mouseDoubleClickDistance) of where it was. The events' own
+// timestamps decide, not a clock started when the change happened, so a slow hand-over drops no more and no
+// less. Only a change that the click caused arms the rule (one made while its press or release was handled,
+// or by a command it asked for); a window closed by the window manager, a timer or a key arms nothing, and a
+// deliberate click elsewhere lands at once, however soon.
 //
 // The keyboard around a modal window. Where a window manager or compositor activates a window that a modal
 // window blocks, the modal window is activated again; when a modal window is unloaded, the window that opened
@@ -60,10 +66,18 @@ protected:
 private:
     InputPolicy();
 
+    // A press as the double-click rule sees it.
+    struct Press
+    {
+        quint64 time = 0;
+        Qt::MouseButton button = Qt::NoButton;
+        QPointF position; // global
+    };
     struct Command
     {
         QPointer<const Form> window;
         std::function<void()> run;
+        std::optional<Press> cause; // the click that asked for it, if a click did
     };
     struct HeldKey
     {
@@ -85,6 +99,8 @@ private:
     void runNext();
     bool holdBack(QObject *watched, QEvent *event);
     bool judgeClick(QEvent *event);
+    void noteCause(QObject *watched, const QEvent *event);
+    bool restOfDoubleClick(const Press &press) const;
     void releaseHeldKeys(QWindow *to);
     static bool blockedWindow(const QWindow *window);
     void activateModalWindow();
@@ -96,16 +112,12 @@ private:
     std::vector<HeldKey> m_heldKeys;
     bool m_holdingForCommand = false; // held keys wait for the window of the running command
 
-    // The last event judged, so that an event Qt hands on from a window to its widget is judged once.
-    const QEvent *m_judged = nullptr;
-    QEvent::Type m_judgedType = QEvent::None;
-    quint64 m_judgedTimestamp = 0;
-
-    quint64 m_lastPress = 0;          // timestamp of the last left-button press let through
-    bool m_lastInputWasClick = false; // no key since that press
-    bool m_armed = false;             // a click changed the windows: the rest of its double click is dropped
-    quint64 m_armedPress = 0;
-    bool m_droppingRest = false; // a press was dropped: so are its double-click event and release
+    // What the input being handled now is: a click (its press), or something else (a timer, a key, the window
+    // manager), which causes no double click.
+    std::optional<Press> m_cause;
+    std::optional<Press> m_lastPress; // the last press let through
+    std::optional<Press> m_armed;     // a click changed the windows: the rest of its double click is dropped
+    bool m_droppingRest = false;      // a press was dropped: so are its double-click event and release
 };
 
 } // namespace ui
