@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -1160,7 +1159,8 @@ void TestApp::returnOpensTheFocusedElement()
 
 void TestApp::typingFindsAnElement_data()
 {
-    // Each key is the text it types; "pause" waits out the keyboard input interval, "Alt+" holds Alt.
+    // Each key is the text it types, 100 ms after the one before on the keys' clock; "pause" leaves the keyboard
+    // input interval between two keys; "Alt+" holds Alt (alone in its row).
     QTest::addColumn<QString>("from");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("to");
@@ -1171,6 +1171,8 @@ void TestApp::typingFindsAnElement_data()
     QTest::newRow("whole name") << u"h"_s << QStringList{u"E"_s, u"i"_s, u"s"_s, u"e"_s, u"n"_s} << u"fe"_s
                                 << QString();
     QTest::newRow("atomic number 26") << u"h"_s << QStringList{u"2"_s, u"6"_s} << u"fe"_s << QString();
+    QTest::newRow("6 after a pause is carbon")
+        << u"h"_s << QStringList{u"2"_s, u"pause"_s, u"6"_s} << u"c"_s << QString();
     QTest::newRow("1 then 0 is neon") << u"h"_s << QStringList{u"1"_s, u"0"_s} << u"ne"_s << QString();
     QTest::newRow("C is carbon, not calcium") << u"fe"_s << QStringList{u"C"_s} << u"c"_s << QString();
     QTest::newRow("N then a is sodium") << u"h"_s << QStringList{u"N"_s, u"a"_s} << u"na"_s << QString();
@@ -1203,20 +1205,10 @@ void TestApp::typingFindsAnElement()
     auto *start = testsupport::control<QWidget>(window, from.toStdU16String());
     start->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), start);
-    QElapsedTimer sinceLastKey;
-    for (const QString &key : std::as_const(keys)) {
-        if (key == u"pause") {
-            QTRY_VERIFY(sinceLastKey.elapsed() > QApplication::keyboardInputInterval());
-            continue;
-        }
-        if (key.startsWith(u"Alt+"))
-            QTest::keyClick(window->windowHandle(), key.back().toLatin1(), Qt::AltModifier);
-        else if (key == u"ä")
-            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_Adiaeresis, key, Qt::NoModifier);
-        else
-            QTest::keyClick(window->windowHandle(), key.front().toLatin1());
-        sinceLastKey.start();
-    }
+    if (keys.front().startsWith(u"Alt+"))
+        QTest::keyClick(window->windowHandle(), keys.front().back().toLatin1(), Qt::AltModifier);
+    else
+        testsupport::typeOnTheKeysClock(window->windowHandle(), keys);
     QWidget *popup = QApplication::activePopupWidget();
     QCOMPARE(popup ? popup->objectName() : QString(), menu);
     // Escape closes the menu, and again leaves the menu bar, which gives the focus back.

@@ -136,9 +136,10 @@ void InputPolicy::releaseHeldKeys(QWindow *to)
         QWindow *window = to ? to : key.window.data();
         if (!window)
             continue;
-        QCoreApplication::postEvent(window,
-                                    new QKeyEvent(key.type, key.key, key.modifiers, key.scanCode, key.virtualKey,
-                                                  key.nativeModifiers, key.text, key.autoRepeat, quint16(key.count)));
+        auto *event = new QKeyEvent(key.type, key.key, key.modifiers, key.scanCode, key.virtualKey, key.nativeModifiers,
+                                    key.text, key.autoRepeat, quint16(key.count));
+        event->setTimestamp(key.timestamp); // typed runs go by it
+        QCoreApplication::postEvent(window, event);
     }
 }
 
@@ -245,7 +246,7 @@ bool InputPolicy::holdBack(QObject *watched, QEvent *event)
             window = widget->window()->windowHandle();
         m_heldKeys.push_back({window, key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                               key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
-                              key->count()});
+                              key->count(), key->timestamp()});
         return true;
     }
     default:

@@ -91,6 +91,7 @@ private:
         QString text;
         bool autoRepeat;
         int count;
+        quint64 timestamp;
     };
 
     bool waiting() const;
