@@ -6,12 +6,14 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
+#include "ui/inputpolicy.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleHints>
@@ -52,6 +54,20 @@ constexpr std::array controls{
 
 constexpr ui::Window plainWindow{
     .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = controls};
+constexpr ui::Window fixedWindow{.name = u"probe",
+                                 .caption = u"Probe",
+                                 .clientWidth = 4500,
+                                 .clientHeight = 3000,
+                                 .border = ui::Border::FixedDialog,
+                                 .controls = controls};
+// Larger than the offscreen platform's screen of 800 x 600 pixels.
+constexpr ui::Window hugeWindow{.name = u"probe",
+                                .caption = u"Probe",
+                                .clientWidth = 18000,
+                                .clientHeight = 13500,
+                                .border = ui::Border::FixedDialog,
+                                .placement = ui::Placement::CenterScreen,
+                                .controls = controls};
 constexpr std::array<std::u16string_view, 30> numbers{
     u"01", u"02", u"03", u"04", u"05", u"06", u"07", u"08", u"09", u"10", u"11", u"12", u"13", u"14", u"15",
     u"16", u"17", u"18", u"19", u"20", u"21", u"22", u"23", u"24", u"25", u"26", u"27", u"28", u"29", u"30"};
@@ -231,6 +247,15 @@ private Q_SLOTS:
     void windowDeletedWhileModalEndsTheWait();
     void restOfADoubleClick_data();
     void restOfADoubleClick();
+    void maximisingNeedsAMaximiseBox_data();
+    void maximisingNeedsAMaximiseBox();
+    void fixedWindowGrowsOnWaylandOnlyForAMoment();
+    void titleBarStaysOnASmallScreen();
+    void blockedWindowHandsTheKeyboardToTheModalWindow_data();
+    void blockedWindowHandsTheKeyboardToTheModalWindow();
+    void ownerTakesTheKeyboardBackFromAModalWindow();
+    void keyTakesTheKeyboardWhereNoWindowIsActive();
+    void commandOfAClosedWindowLapses();
     void onlyDescribedKeyPreviewAndTimers();
     void clipboardKeepsCrLf();
     void coloursAndFonts();
@@ -676,6 +701,160 @@ void TestToolkit::restOfADoubleClick()
     if (opened)
         opened->unload();
     owner->unload();
+}
+
+void TestToolkit::maximisingNeedsAMaximiseBox_data()
+{
+    QTest::addColumn<bool>("maximiseBox");
+    QTest::newRow("fixed dialog") << false;
+    QTest::newRow("sizable window with its boxes") << true;
+}
+
+void TestToolkit::maximisingNeedsAMaximiseBox()
+{
+    // A window manager asked to maximise (or maximising on its own): a window without a maximise box returns.
+    QFETCH(bool, maximiseBox);
+    auto *probe = new Probe(maximiseBox ? plainWindow : fixedWindow);
+    probe->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    probe->showMaximized();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(bool(probe->windowState() & Qt::WindowMaximized), maximiseBox);
+    probe->unload();
+}
+
+void TestToolkit::fixedWindowGrowsOnWaylandOnlyForAMoment()
+{
+    // A compositor that maximises a window whose size is fixed ends the program: on Wayland a fixed window may
+    // grow, and returns to its size.
+    ui::InputPolicy::instance().setWaylandRules(true);
+    auto *probe = new Probe(fixedWindow);
+    probe->showModeless();
+    ui::InputPolicy::instance().setWaylandRules(false);
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    const QSize fixed = probe->size();
+    QVERIFY(probe->maximumWidth() > fixed.width() && probe->maximumHeight() > fixed.height());
+    probe->resize(fixed + QSize(100, 50)); // as the compositor does
+    QTRY_COMPARE(probe->size(), fixed);
+    probe->unload();
+}
+
+void TestToolkit::titleBarStaysOnASmallScreen()
+{
+    // Centred, the window would start above and left of the screen.
+    auto *probe = new Probe(hugeWindow);
+    probe->showModeless();
+    const QRect available = probe->screen()->availableGeometry();
+    QVERIFY(probe->width() > available.width() && probe->height() > available.height());
+    QCOMPARE(probe->frameGeometry().topLeft(), available.topLeft());
+    probe->unload();
+}
+
+void TestToolkit::blockedWindowHandsTheKeyboardToTheModalWindow_data()
+{
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("X11") << false;
+    QTest::newRow("Wayland") << true;
+}
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+void TestToolkit::blockedWindowHandsTheKeyboardToTheModalWindow()
+{
+    // A window manager activates the window behind the modal one (a click on it under KWin or a Wayland
+    // compositor): the modal window takes the keyboard back; on Wayland by being shown anew, its wait going on.
+    QFETCH(bool, wayland);
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+    QPointer<Probe> modal = new Probe;
+    bool waitEnded = false;
+    QTimer::singleShot(0, this, [&] {
+        const auto end = qScopeGuard([&] {
+            ui::InputPolicy::instance().setWaylandRules(false);
+            if (modal)
+                modal->unload();
+        });
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        ui::InputPolicy::instance().setWaylandRules(wayland);
+        ShowCounter counter(modal);
+        QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+        owner->windowHandle()->requestActivate();
+        QTRY_VERIFY(focus.count() >= 2);
+        ui::InputPolicy::instance().setWaylandRules(false);
+        QVERIFY(std::any_of(focus.cbegin(), focus.cend(), [&](const QList<QVariant> &change) {
+            return change.first().value<QWindow *>() == owner->windowHandle();
+        }));
+        QCOMPARE(QGuiApplication::focusWindow(), modal->windowHandle());
+        QCOMPARE(counter.shows, wayland ? 1 : 0);
+        QVERIFY(!waitEnded);
+    });
+    modal->showModal();
+    waitEnded = true;
+    QVERIFY(!modal || !modal->isLoaded());
+    owner->unload();
+}
+
+void TestToolkit::ownerTakesTheKeyboardBackFromAModalWindow()
+{
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+    auto *modal = new Probe;
+    modal->open();
+    QVERIFY(QTest::qWaitForWindowActive(modal));
+    modal->unload();
+    QTRY_COMPARE(QApplication::activeWindow(), owner);
+    owner->unload();
+}
+
+void TestToolkit::keyTakesTheKeyboardWhereNoWindowIsActive()
+{
+    // The window manager gave a window the keyboard without telling the program: a key typed there makes it
+    // the active window, so that its shortcuts and mnemonics work.
+    auto *probe = new Probe;
+    probe->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    // The active window goes, and no window manager activates another.
+    auto *other = new Probe;
+    other->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    other->unload();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), nullptr);
+    QTest::keyClick(probe->windowHandle(), Qt::Key_Down);
+    QCOMPARE(QApplication::activeWindow(), probe);
+    probe->unload();
+}
+
+void TestToolkit::commandOfAClosedWindowLapses()
+{
+    // A command waits for its input to end; a window closed meanwhile takes its commands along.
+    for (const bool closes : {false, true}) {
+        auto *probe = new Probe;
+        probe->showModeless();
+        bool ran = false;
+        probe->runAfterInput([&ran] { ran = true; });
+        if (closes)
+            probe->unload();
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, !closes);
+        if (!closes)
+            probe->unload();
+    }
 }
 
 void TestToolkit::onlyDescribedKeyPreviewAndTimers()

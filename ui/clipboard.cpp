@@ -3,7 +3,6 @@
 #include "ui/clipboard.h"
 
 #include "ui/appinfo.h"
-#include "ui/inputpolicy.h"
 #include "ui/text.h"
 
 #include <QClipboard>
@@ -31,17 +30,12 @@ void showMessage(QWidget *owner, const QString &text)
 {
     QMessageBox box(QMessageBox::NoIcon, toQString(appinfo::title), text, QMessageBox::Ok, owner);
     box.setObjectName(QStringLiteral("message"));
-    InputPolicy &input = InputPolicy::instance();
-    input.windowsChanged();
     // Its own wait rather than exec(): a dialog hidden for a moment (see InputPolicy) keeps waiting for OK.
     box.setWindowModality(Qt::ApplicationModal);
     QEventLoop wait;
     QObject::connect(&box, &QDialog::finished, &wait, &QEventLoop::quit);
     box.show();
     wait.exec(QEventLoop::DialogExec);
-    input.windowsChanged();
-    // Its window takes the keyboard back, also where no window manager hands it over.
-    input.handBack(owner);
 }
 
 } // namespace ui

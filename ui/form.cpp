@@ -239,18 +239,10 @@ void Form::build()
 
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const QSize size(clientSize.width() + 2 * m_frameWidth, clientSize.height() + menuHeight + 2 * m_frameWidth);
-    if (m_description.border == Border::Sizable) {
+    if (m_description.border == Border::Sizable)
         resize(size);
-    } else if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {
-        // Qt's own title bar on Wayland offers maximising to every window, and a compositor that maximises a
-        // window whose size is fixed ends the program over the buffer size. The window follows the compositor
-        // for that moment and returns to its size (see changeEvent and resizeEvent).
-        m_fixedSize = size;
-        setMinimumSize(size);
-        resize(size);
-    } else {
+    else
         setFixedSize(size);
-    }
     if (m_description.keyPreview)
         installEventFilter(this);
 }
@@ -399,34 +391,22 @@ void Form::place(QWidget *owner)
     switch (m_description.placement) {
     case Placement::CenterOwner:
         if (owner) {
-            move(onScreen(owner->geometry().center() - rect().center(), available));
+            move(owner->geometry().center() - rect().center());
             break;
         }
         [[fallthrough]];
     case Placement::CenterScreen:
-        move(onScreen(available.center() - rect().center(), available));
+        move(available.center() - rect().center());
         break;
     case Placement::Manual:
         // The description places the client area, not the frame around it.
-        setGeometry(QRect(onScreen(screen->geometry().topLeft() +
-                                       QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
-                                   available),
+        setGeometry(QRect(screen->geometry().topLeft() +
+                              QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
                           size()));
         break;
     case Placement::SystemDefault:
         break;
     }
-}
-
-// Where a window larger than the screen's free area would start off its edge (a 1024 x 768 beamer at 150 %), its
-// top left corner, and with it the title bar, stays on the screen; a window that fits keeps its place.
-QPoint Form::onScreen(QPoint topLeft, const QRect &available) const
-{
-    if (width() > available.width())
-        topLeft.setX(available.left());
-    if (height() > available.height())
-        topLeft.setY(available.top());
-    return topLeft;
 }
 
 void Form::loadAndDisplay(Qt::WindowModality modality)
@@ -436,7 +416,6 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     QWidget *owner = currentOwner();
     if (owner == this)
         owner = nullptr;
-    m_previousActive = owner;
     m_loaded = true;
     ++s_loadedForms;
     for (QTimer *timer : std::as_const(m_timers))
@@ -465,8 +444,6 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     activateWindow();
     if (!m_tabOrder.isEmpty())
         m_tabOrder.first().second->setFocus(Qt::OtherFocusReason);
-    InputPolicy::instance().windowsChanged();
-    InputPolicy::instance().windowShown(this);
 }
 
 void Form::showModeless()
@@ -501,10 +478,7 @@ void Form::unload()
     --s_loadedForms;
     for (QTimer *timer : std::as_const(m_timers))
         timer->stop();
-    hide();
-    InputPolicy::instance().windowsChanged();
-    // The window that was active before takes the keyboard back, also where no window manager hands it over.
-    InputPolicy::instance().handBack(m_previousActive);
+    hide(); // the input policy sees it go and hands the keyboard back
     Q_EMIT unloaded();
     deleteLater();
     if (s_endWhenNoneLoaded) {
@@ -534,31 +508,6 @@ void Form::paintEvent(QPaintEvent *event)
     drawEdgeRing(painter, rect(), 1, bevel::highlight, bevel::shadow);
     for (int inset = 2; inset < m_frameWidth; ++inset)
         drawEdgeRing(painter, rect(), inset, face, face);
-}
-
-void Form::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // A window without a maximise box is not maximised: where a window manager does so all the same (openbox
-    // and KWin on request, Qt's own title bar on Wayland), it returns to its size.
-    const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & grown) && !(m_description.boxes & MaximizeBox))
-        QMetaObject::invokeMethod(
-            this, [this, grown] { setWindowState(windowState() & ~grown); }, Qt::QueuedConnection);
-}
-
-void Form::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_fixedSize.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-        size() != m_fixedSize)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-                    resize(m_fixedSize);
-            },
-            Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent *event)

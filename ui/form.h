@@ -169,8 +169,6 @@ protected:
     void closesWindow(QAbstractButton *button) { on(button, &QAbstractButton::clicked, &Form::unload); }
 
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -182,7 +180,6 @@ private:
     void applyTabOrder();
     void loadAndDisplay(Qt::WindowModality modality);
     void place(QWidget *owner);
-    QPoint onScreen(QPoint topLeft, const QRect &available) const;
 
     const Window &m_description;
     QWidget *m_client = nullptr;
@@ -194,10 +191,8 @@ private:
     std::vector<QAction *> m_menuCommands;     // in description order
     QList<TabStop> m_tabOrder;
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
-    QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
     int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
-    QSize m_fixedSize;    // a fixed window's size where the platform cannot be told it is fixed (Wayland)
 };
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStyleHints>
 #include <QWindow>
 
@@ -14,6 +15,13 @@
 #include <cmath>
 
 namespace ui {
+
+namespace {
+
+// The size of a fixed window that the Wayland rule lets grow for a moment.
+constexpr char fixedSizeProperty[] = "brisolt_fixedSize";
+
+} // namespace
 
 InputPolicy &InputPolicy::instance()
 {
@@ -23,6 +31,7 @@ InputPolicy &InputPolicy::instance()
 
 InputPolicy::InputPolicy()
     : QObject(qApp)
+    , m_wayland(QGuiApplication::platformName().startsWith(u"wayland"))
 {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
@@ -43,9 +52,17 @@ bool InputPolicy::blockedWindow(const QWindow *window)
         return false;
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [&](const QWidget *widget) {
-        return widget->windowHandle() == window && widget != modal &&
-               (qobject_cast<const Form *>(widget) || widget->isModal());
+        return widget->windowHandle() == window && widget != modal && programWindow(widget);
     });
+}
+
+// A window of the program's own, as opposed to a menu, a tooltip or a control.
+bool InputPolicy::programWindow(const QWidget *widget)
+{
+    if (!widget->isWindow())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
 void InputPolicy::activateModalWindow()
@@ -53,11 +70,13 @@ void InputPolicy::activateModalWindow()
     QWidget *modal = QApplication::activeModalWidget();
     if (!blockedWindow(QGuiApplication::focusWindow()))
         return;
-    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+    if (m_wayland) {
         // A Wayland client can neither raise a window nor take the keyboard without a token from the
-        // compositor; a window shown anew is put in front and given the keyboard.
+        // compositor; a window shown anew is put in front and given the keyboard. Its wait goes on.
+        m_reshowing = true;
         modal->hide();
         modal->show();
+        m_reshowing = false;
         return;
     }
     modal->raise();
@@ -119,12 +138,106 @@ void InputPolicy::runNext()
     scheduleNext();
 }
 
+void InputPolicy::watchWindow(QWidget *window, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!event->spontaneous())
+            windowShown(window);
+        break;
+    case QEvent::Hide:
+        if (!event->spontaneous())
+            windowHidden(window);
+        break;
+    case QEvent::WindowStateChange: {
+        const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((window->windowState() & grown) && !(window->windowFlags() & Qt::WindowMaximizeButtonHint)) {
+            QPointer<QWidget> guard(window);
+            QMetaObject::invokeMethod(
+                this,
+                [guard, grown] {
+                    if (guard)
+                        guard->setWindowState(guard->windowState() & ~grown);
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    }
+    case QEvent::Resize: {
+        const QSize fixed = window->property(fixedSizeProperty).toSize();
+        if (!fixed.isValid() || window->size() == fixed)
+            break;
+        QPointer<QWidget> guard(window);
+        QMetaObject::invokeMethod(
+            this,
+            [guard, fixed] {
+                if (guard && !(guard->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    guard->resize(fixed);
+            },
+            Qt::QueuedConnection);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void InputPolicy::windowShown(QWidget *window)
 {
-    if (!m_holdingForCommand)
+    keepTitleBarOnScreen(window);
+    if (m_wayland && window->minimumSize() == window->maximumSize()) {
+        // The compositor may maximise it for a moment (Qt's title bar offers that to every window); it returns
+        // to this size.
+        window->setProperty(fixedSizeProperty, window->size());
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (m_reshowing)
         return;
-    m_holdingForCommand = false;
-    releaseHeldKeys(window->windowHandle());
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    std::erase_if(m_owners, [window](const auto &entry) { return !entry.first || entry.first == window; });
+    if (owner != window)
+        m_owners.emplace_back(window, owner);
+    windowsChanged();
+    if (m_holdingForCommand) { // keys held back while its command waited go to it
+        m_holdingForCommand = false;
+        releaseHeldKeys(window->windowHandle());
+    }
+}
+
+void InputPolicy::windowHidden(QWidget *window)
+{
+    if (m_reshowing)
+        return;
+    windowsChanged();
+    const auto entry =
+        std::find_if(m_owners.begin(), m_owners.end(), [window](const auto &e) { return e.first == window; });
+    if (entry == m_owners.end())
+        return;
+    const QPointer<QWidget> owner = entry->second;
+    m_owners.erase(entry);
+    // The window that was in front before a modal window takes the keyboard back, also where no window manager
+    // hands it over.
+    if (window->windowModality() != Qt::NonModal && owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+// Where a window is larger than its screen's free area, its top left corner stays on the screen; a window that
+// fits keeps its place.
+void InputPolicy::keepTitleBarOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QPoint topLeft = window->pos();
+    if (window->width() > available.width())
+        topLeft.setX(available.left());
+    if (window->height() > available.height())
+        topLeft.setY(available.top());
+    if (topLeft != window->pos())
+        window->move(topLeft);
 }
 
 // Keys held back go to `to`, or where it is null, to the windows they were typed into, and there to the
@@ -147,12 +260,6 @@ void InputPolicy::windowsChanged()
 {
     if (m_cause)
         m_armed = m_cause;
-}
-
-void InputPolicy::handBack(QWidget *owner)
-{
-    if (owner && owner->isVisible())
-        owner->activateWindow();
 }
 
 // A key arrives at a window while the program believes none of its windows active: the window manager gave
@@ -184,6 +291,8 @@ bool InputPolicy::eventFilter(QObject *watched, QEvent *event)
         break;
     default:
         noteCause(watched, event);
+        if (watched->isWidgetType() && programWindow(static_cast<QWidget *>(watched)))
+            watchWindow(static_cast<QWidget *>(watched), event);
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)

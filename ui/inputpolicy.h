@@ -43,9 +43,20 @@ class Form;
 // deliberate click elsewhere lands at once, however soon.
 //
 // The keyboard around a modal window. Where a window manager or compositor activates a window that a modal
-// window blocks, the modal window is activated again; when a modal window is unloaded, the window that opened
-// it takes the keyboard back, also where the window manager left the focus on it all along and so tells the
-// program nothing.
+// window blocks, the modal window is activated again; when a modal window is hidden, the window that was in
+// front when it was shown takes the keyboard back, also where the window manager left the focus on it all
+// along and so tells the program nothing. A key that arrives while the program believes none of its windows
+// active (KWin, after the user clicked a blocked window and the modal window went away) makes its window the
+// active one.
+//
+// Windows and the window manager. A window that offers no maximise box is not maximised: where a window manager
+// does so all the same (openbox and KWin on request, Qt's own title bar on Wayland), it returns to its size. On
+// Wayland, where a compositor that maximises a window of fixed size ends the program over the buffer size, a
+// fixed window may grow for that moment and returns to its size afterwards. A window larger than its screen's
+// free area (a 1024 x 768 beamer at 150 %) keeps its top left corner, and with it the title bar, on the screen.
+//
+// Every window of the program (not a menu or tooltip) gets these rules by being shown: the policy watches the
+// windows shown, hidden, resized and activated through its own filter, and nobody calls in.
 class InputPolicy : public QObject
 {
     Q_OBJECT
@@ -53,12 +64,10 @@ public:
     static InputPolicy &instance();
 
     void runAfterInput(const Form *window, std::function<void()> command);
-    // A window was loaded or unloaded, or a message shown or closed.
-    void windowsChanged();
-    // A window was displayed: keys held back while its command waited go to it.
-    void windowShown(QWidget *window);
-    // A modal window has been unloaded and `owner`, which opened it, is to take the keyboard.
-    void handBack(QWidget *owner);
+
+    // Whether the rules for a Wayland compositor apply; they do where Qt runs on Wayland. A test may switch them.
+    bool waylandRules() const { return m_wayland; }
+    void setWaylandRules(bool wayland) { m_wayland = wayland; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -103,9 +112,15 @@ private:
     void noteCause(QObject *watched, const QEvent *event);
     bool restOfDoubleClick(const Press &press) const;
     void releaseHeldKeys(QWindow *to);
+    static bool programWindow(const QWidget *widget);
     static bool blockedWindow(const QWindow *window);
     void activateModalWindow();
     void takeKeyboard(QObject *watched);
+    void watchWindow(QWidget *window, const QEvent *event);
+    void windowShown(QWidget *window);
+    void windowHidden(QWidget *window);
+    void windowsChanged();
+    static void keepTitleBarOnScreen(QWidget *window);
 
     std::deque<Command> m_commands;
     std::vector<const Form *> m_running; // innermost last
@@ -119,6 +134,11 @@ private:
     std::optional<Press> m_lastPress; // the last press let through
     std::optional<Press> m_armed;     // a click changed the windows: the rest of its double click is dropped
     bool m_droppingRest = false;      // a press was dropped: so are its double-click event and release
+
+    bool m_wayland = false;
+    bool m_reshowing = false; // the modal window is shown anew to come in front (Wayland)
+    // The window in front when each window was shown: it takes the keyboard back when a modal window goes.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> m_owners;
 };
 
 } // namespace ui
