@@ -7,6 +7,7 @@
 #include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/inputpolicy.h"
+#include "ui/messagebox.h"
 #include "ui/widgets.h"
 
 #include <QApplication>
@@ -245,6 +246,7 @@ private Q_SLOTS:
     void failedLoadLeavesNothingLoaded();
     void failingHandlerWarns();
     void windowDeletedWhileModalEndsTheWait();
+    void messageGoesWithItsOwner();
     void restOfADoubleClick_data();
     void restOfADoubleClick();
     void maximisingNeedsAMaximiseBox_data();
@@ -622,6 +624,25 @@ void TestToolkit::windowDeletedWhileModalEndsTheWait()
     probe->showModal();
     QVERIFY(!stuck);
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestToolkit::messageGoesWithItsOwner()
+{
+    // The owner of a message is deleted while the message waits: the message goes with it, once, and the wait
+    // ends (the sanitizer build reports a second deletion).
+    auto *owner = new Probe;
+    owner->showModeless();
+    QPointer<QWidget> message;
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+        message = QApplication::activeModalWidget();
+        shown = message && message->objectName() == u"message";
+        delete owner;
+    });
+    ui::showMessage(owner, u"Kopiert"_s);
+    QVERIFY(shown);
+    QVERIFY(message.isNull());
+    QTRY_COMPARE(ui::Form::loadedCount(), 0);
 }
 
 void TestToolkit::restOfADoubleClick_data()

@@ -2,15 +2,9 @@
 
 #include "ui/clipboard.h"
 
-#include "ui/appinfo.h"
-#include "ui/text.h"
-
 #include <QClipboard>
-#include <QEventLoop>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QWidget>
 
 namespace ui {
 
@@ -24,18 +18,6 @@ bool putOnClipboard(const QString &text)
     // Reading back shows whether the text arrived: where the program cannot own the clipboard, it reads
     // what another owner holds.
     return clipboard->text() == text;
-}
-
-void showMessage(QWidget *owner, const QString &text)
-{
-    QMessageBox box(QMessageBox::NoIcon, toQString(appinfo::title), text, QMessageBox::Ok, owner);
-    box.setObjectName(QStringLiteral("message"));
-    // Its own wait rather than exec(): a dialog hidden for a moment (see InputPolicy) keeps waiting for OK.
-    box.setWindowModality(Qt::ApplicationModal);
-    QEventLoop wait;
-    QObject::connect(&box, &QDialog::finished, &wait, &QEventLoop::quit);
-    box.show();
-    wait.exec(QEventLoop::DialogExec);
 }
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/colours.h"
+#include "ui/context.h"
 #include "ui/fonts.h"
 #include "ui/inputpolicy.h"
 #include "ui/text.h"
@@ -34,8 +35,6 @@ Q_LOGGING_CATEGORY(lcUi, "brisolt.ui")
 
 namespace {
 
-int s_loadedForms = 0;
-bool s_endWhenNoneLoaded = false;
 // The frame of a fixed dialog, as wide as the classic desktop draws it: a two-pixel raised edge and one pixel
 // of button face.
 constexpr int dialogFrameWidth = 3;
@@ -155,12 +154,12 @@ Form::Form(const Window &description)
 Form::~Form()
 {
     if (m_loaded)
-        --s_loadedForms;
+        --ApplicationContext::current().loadedWindows;
 }
 
 int Form::loadedCount()
 {
-    return s_loadedForms;
+    return ApplicationContext::current().loadedWindows;
 }
 
 void Form::runAfterInput(std::function<void()> command) const
@@ -170,7 +169,7 @@ void Form::runAfterInput(std::function<void()> command) const
 
 void Form::setEndProgramWhenNoWindowLoaded(bool end)
 {
-    s_endWhenNoneLoaded = end;
+    ApplicationContext::current().endWhenNoneLoaded = end;
 }
 
 QAction *Form::menuCommand(MenuRef ref) const
@@ -417,7 +416,7 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     if (owner == this)
         owner = nullptr;
     m_loaded = true;
-    ++s_loadedForms;
+    ++ApplicationContext::current().loadedWindows;
     for (QTimer *timer : std::as_const(m_timers))
         timer->start();
     QPointer<Form> self(this);
@@ -475,19 +474,20 @@ void Form::unload()
         return;
     }
     m_loaded = false;
-    --s_loadedForms;
+    --ApplicationContext::current().loadedWindows;
     for (QTimer *timer : std::as_const(m_timers))
         timer->stop();
     hide(); // the input policy sees it go and hands the keyboard back
     Q_EMIT unloaded();
     deleteLater();
-    if (s_endWhenNoneLoaded) {
+    if (ApplicationContext::current().endWhenNoneLoaded) {
         // Judged after the running handler has returned, so that a hand-over to another window inside the
         // same handler does not end the program.
         QMetaObject::invokeMethod(
-            qApp,
+            &ApplicationContext::current(),
             [] {
-                if (s_endWhenNoneLoaded && s_loadedForms == 0)
+                const ApplicationContext &context = ApplicationContext::current();
+                if (context.endWhenNoneLoaded && context.loadedWindows == 0)
                     QCoreApplication::quit();
             },
             Qt::QueuedConnection);

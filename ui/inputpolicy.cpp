@@ -2,6 +2,7 @@
 
 #include "ui/inputpolicy.h"
 
+#include "ui/context.h"
 #include "ui/form.h"
 
 #include <QApplication>
@@ -25,12 +26,11 @@ constexpr char fixedSizeProperty[] = "brisolt_fixedSize";
 
 InputPolicy &InputPolicy::instance()
 {
-    static InputPolicy *policy = new InputPolicy;
-    return *policy;
+    return ApplicationContext::current().inputPolicy();
 }
 
-InputPolicy::InputPolicy()
-    : QObject(qApp)
+InputPolicy::InputPolicy(QObject *parent)
+    : QObject(parent)
     , m_wayland(QGuiApplication::platformName().startsWith(u"wayland"))
 {
     qApp->installEventFilter(this);

@@ -61,6 +61,9 @@ class InputPolicy : public QObject
 {
     Q_OBJECT
 public:
+    // Watches the application's input from now on; ApplicationContext creates it.
+    explicit InputPolicy(QObject *parent);
+    // The policy of the current application context.
     static InputPolicy &instance();
 
     void runAfterInput(const Form *window, std::function<void()> command);
@@ -73,8 +76,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    InputPolicy();
-
     // A press as the double-click rule sees it.
     struct Press
     {
