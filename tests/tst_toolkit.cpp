@@ -258,6 +258,7 @@ private Q_SLOTS:
     void ownerTakesTheKeyboardBackFromAModalWindow();
     void keyTakesTheKeyboardWhereNoWindowIsActive();
     void commandOfAClosedWindowLapses();
+    void keysHeldForACommandKeepTheirTimestamps();
     void onlyDescribedKeyPreviewAndTimers();
     void clipboardKeepsCrLf();
     void coloursAndFonts();
@@ -876,6 +877,32 @@ void TestToolkit::commandOfAClosedWindowLapses()
         if (!closes)
             probe->unload();
     }
+}
+
+void TestToolkit::keysHeldForACommandKeepTheirTimestamps()
+{
+    // "1", a pause, "2", typed while a command waits to open a list of numbers: handed to the list, they are
+    // still two runs of one key each, "1" and "2", neither an item; not "12".
+    auto *probe = new Probe;
+    probe->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    QPointer<Probe> list;
+    probe->runAfterInput([&] {
+        list = new Probe(longListWindow);
+        list->showModeless();
+    });
+    testsupport::typeOnTheKeysClock(probe->windowHandle(), {u"1"_s, u"pause"_s, u"2"_s});
+    QTRY_VERIFY(list);
+    QCoreApplication::processEvents();
+    auto *numbers = testsupport::control<ui::ListBox>(list, u"list");
+    QCOMPARE(QApplication::focusWidget(), numbers);
+    QCOMPARE(numbers->currentItem(), nullptr);
+    // The same keys typed in one go find item 12: the keys did reach the list.
+    testsupport::typeOnTheKeysClock(list->windowHandle(), {u"1"_s, u"2"_s});
+    QVERIFY(numbers->currentItem());
+    QCOMPARE(numbers->currentItem()->text(), u"12"_s);
+    list->unload();
+    probe->unload();
 }
 
 void TestToolkit::onlyDescribedKeyPreviewAndTimers()
