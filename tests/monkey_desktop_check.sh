@@ -74,6 +74,15 @@ else
     }
     export WAYLAND_DISPLAY=wayland-brisolt
     platform=wayland
+    # Qt's Wayland platform (qt6-wayland 6.4) never destroys the wl_data_source of a selection that a later copy
+    # replaced: the proxy that libwayland-client allocated stays, and with it Qt's data source, the QMimeData
+    # that QClipboard::setText made and the copied text. The program keeps no reference to any of them
+    # (ui::putOnClipboard holds nothing; the same copies leak nothing on xcb and offscreen). A suppression of the
+    # proxy does not cover what it holds: LeakSanitizer still reports the texts, whose allocations lie in the
+    # program's own code. So this run checks for memory errors and undefined behaviour, not for leaks.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
+    fi
 fi
 
 env QT_QPA_PLATFORM=$platform DBUS_SESSION_BUS_ADDRESS=disabled: QT_ACCESSIBILITY=0 LANG=C.UTF-8 \
