@@ -816,12 +816,11 @@ void TestToolkit::blockedWindowHandsTheKeyboardToTheModalWindow()
         ShowCounter counter(modal);
         QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
         owner->windowHandle()->requestActivate();
-        QTRY_VERIFY(focus.count() >= 2);
-        ui::InputPolicy::instance().setWaylandRules(false);
-        QVERIFY(std::any_of(focus.cbegin(), focus.cend(), [&](const QList<QVariant> &change) {
+        // The owner had the keyboard for a moment, then the modal window took it back.
+        QTRY_VERIFY(std::any_of(focus.cbegin(), focus.cend(), [&](const QList<QVariant> &change) {
             return change.first().value<QWindow *>() == owner->windowHandle();
         }));
-        QCOMPARE(QGuiApplication::focusWindow(), modal->windowHandle());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), modal->windowHandle());
         QCOMPARE(counter.shows, wayland ? 1 : 0);
         QVERIFY(!waitEnded);
     });
