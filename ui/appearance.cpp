@@ -44,6 +44,29 @@ QPixmap picture(const QString &path)
     return pixmap;
 }
 
+QPixmap picture(const QString &path, qreal zoom)
+{
+    if (zoom == 1.0)
+        return picture(path);
+    const qreal ratio = qApp->devicePixelRatio();
+    QString doubled = path;
+    doubled.insert(doubled.lastIndexOf(u'.'), u"@2x"_s);
+    QPixmap source;
+    if (ratio * zoom > 1.0 && QFile::exists(doubled)) {
+        source.load(doubled);
+        source.setDevicePixelRatio(2.0);
+    } else {
+        source.load(path);
+    }
+    if (source.isNull())
+        return source;
+    const QSizeF size = source.deviceIndependentSize() * zoom * ratio;
+    QPixmap scaled = source.scaled(QSize(qRound(size.width()), qRound(size.height())), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
+}
+
 QIcon icon(const QString &path)
 {
     static QHash<QString, QIcon> icons;

@@ -18,6 +18,11 @@ void applyAppearance();
 // for double density exists ("name@2x.png" beside "name.png"), that one is used.
 QPixmap picture(const QString &path);
 
+// A compiled-in picture for a window at a zoom other than 100 % (see zoom.h): the finest drawing there is,
+// scaled smoothly once to the device pixels it covers at that zoom, so that it is drawn without further
+// scaling. At 100 % the picture above.
+QPixmap picture(const QString &path, qreal zoom);
+
 // A window icon, loaded once.
 QIcon icon(const QString &path);
 
