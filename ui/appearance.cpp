@@ -3,6 +3,7 @@
 #include "ui/appearance.h"
 
 #include "ui/fonts.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +19,7 @@ namespace ui {
 void applyAppearance()
 {
     QPixmapCache::setCacheLimit(0);
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setStyle(zoomingStyle(QStyleFactory::create(u"Fusion"_s)));
     QApplication::setPalette(QApplication::style()->standardPalette());
     checkFonts();
     QApplication::setFont(fontFor(Font{}));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QWidget>
@@ -36,6 +37,23 @@ QSize naturalSizeOf(const QWidget *window)
 {
     return window->property(naturalSizeProperty).toSize();
 }
+
+// Scroll bars grow with the text and the lines of their list or text box; the rest of the style's measures
+// stay, as its frames and bevels are drawn one pixel wide whatever they measure.
+class ZoomingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        if (metric != PM_ScrollBarExtent && metric != PM_ScrollBarSliderMin)
+            return value;
+        const qreal zoom = zoomOf(widget);
+        return zoom == 1.0 ? value : qRound(value * zoom);
+    }
+};
 
 bool fits(QSize natural, const QMargins &decoration, const QRect &available, qreal zoom)
 {
@@ -193,6 +211,11 @@ QRect zoomedRect(int left, int top, int width, int height, qreal zoom)
 {
     return QRect(zoomedPixels(left, zoom), zoomedPixels(top, zoom), zoomedPixels(width, zoom),
                  zoomedPixels(height, zoom));
+}
+
+QStyle *zoomingStyle(QStyle *base)
+{
+    return new ZoomingStyle(base);
 }
 
 int zoomedLineWidth(qreal zoom)

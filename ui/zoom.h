@@ -11,6 +11,7 @@
 
 class QEvent;
 class QScreen;
+class QStyle;
 class QWidget;
 
 namespace ui {
@@ -72,6 +73,9 @@ void setZoomOf(QWidget *window, qreal zoom);
 // Twips in pixels at a zoom: as twipsToPixels at 100 %, else the zoomed twips rounded to the nearest pixel.
 int zoomedPixels(int twips, qreal zoom);
 QRect zoomedRect(int left, int top, int width, int height, qreal zoom);
+
+// The style the program draws with, over `base`: scroll bars as wide as the zoom of their window makes them.
+QStyle *zoomingStyle(QStyle *base);
 
 // How many pixels wide the program's one-pixel lines, edges and focus dots are drawn at a zoom: whole pixels, so
 // that they stay sharp.
