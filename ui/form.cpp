@@ -294,8 +294,10 @@ void Form::applyZoom(qreal zoom)
         // The menus are windows of their own, which take no font from the menu bar.
         const QFont font = zoom == 1.0 ? QFont() : zoomedFont(QApplication::font(), zoom);
         m_menuBar->setFont(font);
-        for (QMenu *menu : m_menuBar->findChildren<QMenu *>())
+        for (QMenu *menu : m_menuBar->findChildren<QMenu *>()) {
             menu->setFont(font);
+            setZoomOf(menu, zoom);
+        }
     }
     const QSize clientSize(zoomedPixels(m_description.clientWidth, zoom),
                            zoomedPixels(m_description.clientHeight, zoom));

@@ -53,6 +53,18 @@ public:
         const qreal zoom = zoomOf(widget);
         return zoom == 1.0 ? value : qRound(value * zoom);
     }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+        if (type == CT_MenuItem && zoomOf(widget) != 1.0) {
+            // Fusion draws a menu item's check column 79 % as wide as the item is high, at least 21 pixels, but
+            // measures the item with a column of 21: the taller item of a zoomed menu would cut its text short.
+            result.rwidth() += std::max(0, int(result.height() * 0.79) - 21);
+        }
+        return result;
+    }
 };
 
 bool fits(QSize natural, const QMargins &decoration, const QRect &available, qreal zoom)
