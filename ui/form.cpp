@@ -378,16 +378,45 @@ void Form::followZoom()
     }
     const QMargins decoration = Zoom::decorationOf(this);
     const qreal zoom = Zoom::instance().fittingZoom(naturalSize(), decoration, screen);
-    if (zoom == m_zoom)
+    if (zoom != m_zoom)
+        zoomAroundCentre(zoom, decoration, screen->availableGeometry());
+}
+
+// A window manager tells the frame it draws around a window once the window is shown: a window that then turns
+// out larger than the free area, its frame included, zooms down to fit.
+void Form::fitFrame()
+{
+    const QScreen *screen = this->screen();
+    if (!m_loaded || !screen)
         return;
+    const QMargins decoration = Zoom::decorationOf(this);
+    const qreal zoom = Zoom::fittingZoom(naturalSize(), decoration, screen, m_zoom);
+    if (zoom < m_zoom)
+        zoomAroundCentre(zoom, decoration, screen->availableGeometry());
+}
+
+void Form::zoomAroundCentre(qreal zoom, const QMargins &decoration, const QRect &available)
+{
     const QPoint centre = frameGeometry().center();
     applyZoom(zoom);
     QRect frame(QPoint(), size().grownBy(decoration));
     frame.moveCenter(centre);
-    const QRect available = screen->availableGeometry();
     const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
     const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
     move(x, y);
+}
+
+bool Form::event(QEvent *event)
+{
+    // A window manager has framed a window by the time it activates it.
+    if (event->type() == QEvent::WindowActivate && m_loaded && !m_frameFitted) {
+        const QWindow *handle = windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            m_frameFitted = true;
+            QMetaObject::invokeMethod(this, &Form::fitFrame, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::event(event);
 }
 
 QSize Form::naturalSize() const

@@ -177,6 +177,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -193,6 +194,8 @@ private:
     static void zoomControl(const Control &control, QWidget *widget, qreal zoom);
     void fitZoomTo(const QScreen *screen);
     void followZoom();
+    void fitFrame();
+    void zoomAroundCentre(qreal zoom, const QMargins &decoration, const QRect &available);
     QSize naturalSize() const;
     QPoint onScreen(QPoint topLeft, const QRect &available) const;
 
@@ -211,6 +214,7 @@ private:
     int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
     QSize m_fixedSize;    // a fixed window's size where the platform cannot be told it is fixed (Wayland)
     qreal m_zoom = 1.0;
+    bool m_frameFitted = false; // checked against the screen with the frame the window manager drew
 };
 
 } // namespace ui

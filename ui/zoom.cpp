@@ -126,9 +126,9 @@ bool Zoom::stepTo(int percent)
     return true;
 }
 
-qreal Zoom::fittingZoom(QSize natural, const QMargins &decoration, const QScreen *screen) const
+qreal Zoom::fittingZoom(QSize natural, const QMargins &decoration, const QScreen *screen, qreal wanted)
 {
-    const qreal zoom = factor();
+    const qreal zoom = wanted;
     if (!screen || natural.isEmpty())
         return zoom;
     const QRect available = screen->availableGeometry();

@@ -43,7 +43,12 @@ public:
     // The zoom a window of that size at 100 % (without what the window manager adds) takes on `screen`: the
     // program's zoom where the window fits the screen's free area with `decoration` around it, else the largest
     // zoom below that at which it does.
-    qreal fittingZoom(QSize natural, const QMargins &decoration, const QScreen *screen) const;
+    qreal fittingZoom(QSize natural, const QMargins &decoration, const QScreen *screen) const
+    {
+        return fittingZoom(natural, decoration, screen, factor());
+    }
+    // The same with `wanted` in place of the program's zoom.
+    static qreal fittingZoom(QSize natural, const QMargins &decoration, const QScreen *screen, qreal wanted);
     // What the window manager adds around a window: its frame where the window has been shown, else what it
     // added to the program's last decorated window, else a title bar and thin borders.
     static QMargins decorationOf(const QWidget *window);
