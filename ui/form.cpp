@@ -421,7 +421,7 @@ bool Form::event(QEvent *event)
 
 QSize Form::naturalSize() const
 {
-    return property("brisoltNaturalSize").toSize();
+    return Zoom::naturalSize(this);
 }
 
 void Form::buildMenu()

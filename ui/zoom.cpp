@@ -33,13 +33,9 @@ bool takesPart(const QWidget *window)
     return window && window->isWindow() && window->property(naturalSizeProperty).isValid();
 }
 
-QSize naturalSizeOf(const QWidget *window)
-{
-    return window->property(naturalSizeProperty).toSize();
-}
-
-// Scroll bars grow with the text and the lines of their list or text box; the rest of the style's measures
-// stay, as its frames and bevels are drawn one pixel wide whatever they measure.
+// Scroll bars grow with the text and the lines of their list or text box, and a menu item leaves room for its
+// text in a zoomed menu; the rest of the style's measures stay, as its frames and bevels are drawn one pixel wide
+// whatever they measure.
 class ZoomingStyle : public QProxyStyle
 {
 public:
@@ -117,7 +113,7 @@ bool Zoom::stepTo(int percent)
                 continue;
             const QScreen *screen = window->screen();
             if (screen &&
-                !fits(naturalSizeOf(window), decorationOf(window), screen->availableGeometry(), percent / 100.0))
+                !fits(naturalSize(window), decorationOf(window), screen->availableGeometry(), percent / 100.0))
                 return false;
         }
     }
@@ -162,6 +158,11 @@ QMargins Zoom::decorationOf(const QWidget *window)
 void Zoom::setNaturalSize(QWidget *window, QSize natural)
 {
     window->setProperty(naturalSizeProperty, natural);
+}
+
+QSize Zoom::naturalSize(const QWidget *window)
+{
+    return window->property(naturalSizeProperty).toSize();
 }
 
 bool Zoom::eventFilter(QObject *watched, QEvent *event)

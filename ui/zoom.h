@@ -55,6 +55,7 @@ public:
 
     // A window takes part in the zoom (keys, wheel, the check of a step) once it says its size at 100 %.
     static void setNaturalSize(QWidget *window, QSize natural);
+    static QSize naturalSize(const QWidget *window);
 
 Q_SIGNALS:
     // The program's zoom changed: every window takes it (or its own fitting zoom below it).
