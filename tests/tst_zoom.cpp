@@ -74,6 +74,23 @@ ui::Form *openWindow(const QString &which)
     return window;
 }
 
+// The sum of the differences of two pictures of one size, channel by channel.
+qint64 difference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row);
+            const QRgb q = y.pixel(column, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    }
+    return sum;
+}
+
 QScreen *screenNamed(const QString &name)
 {
     for (QScreen *screen : QGuiApplication::screens()) {
@@ -125,6 +142,7 @@ private Q_SLOTS:
 
     void controlsAndFontsFollowEveryStep_data();
     void controlsAndFontsFollowEveryStep();
+    void picturesAreDrawnForTheZoom();
     void aStepReachesOpenWindows();
     void aStepThatOutgrowsTheScreenIsRefused();
     void aWindowTooLargeForItsScreenOpensZoomedDown();
@@ -186,6 +204,27 @@ void TestZoom::controlsAndFontsFollowEveryStep()
         QVERIFY2(std::abs(QFontInfo(widget->font()).pixelSize() - described) <= 1, qPrintable(name));
     }
     form->unload();
+}
+
+void TestZoom::picturesAreDrawnForTheZoom()
+{
+    // At 150 % the about window's beaker covers 1.5 times its pixels one to one, drawn from its double-density
+    // drawing rather than from the 100 % one enlarged.
+    zoomTo(150);
+    ui::Form *form = openWindow(u"about"_s);
+    const QPixmap shown = testsupport::control<ui::PictureBox>(form, u"picIcon")->picture();
+    const QImage single(u":/about/beaker.png"_s);
+    QVERIFY(!single.isNull());
+    QCOMPARE(shown.devicePixelRatio(), 1.0);
+    QCOMPARE(shown.size(), single.size() * 1.5);
+    const QImage doubled(u":/about/beaker@2x.png"_s);
+    QVERIFY(!doubled.isNull());
+    const QImage image = shown.toImage();
+    const auto distance = [&](const QImage &source) {
+        return difference(image, source.convertToFormat(QImage::Format_ARGB32)
+                                     .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    QCOMPARE_LT(distance(doubled), distance(single));
 }
 
 void TestZoom::aStepReachesOpenWindows()
