@@ -73,14 +73,11 @@ if [ -s "$prefix/$metainfo" ]; then
         fail "$metainfo does not launch $app_id.desktop"
 fi
 
-# desktop-file-validate fails only on errors; its warnings fail here too, its hints are shown.
+# desktop-file-validate fails only on errors; its warnings and hints fail here too (a hint such as two main
+# categories puts the program twice into a menu).
 if [ -s "$prefix/$desktop" ]; then
-    if ! report=$(desktop-file-validate "$prefix/$desktop" 2>&1); then
+    if ! report=$(desktop-file-validate "$prefix/$desktop" 2>&1) || [ -n "$report" ]; then
         fail "desktop-file-validate: $report"
-    elif grep -qE ': (error|warning):' <<<"$report"; then
-        fail "desktop-file-validate: $report"
-    elif [ -n "$report" ]; then
-        echo "$report"
     fi
 fi
 if [ -s "$prefix/$metainfo" ]; then
