@@ -4,7 +4,7 @@
 # of the size its folder names, the desktop entry and the metainfo pointing at the installed program and icon,
 # and both accepted by their validators without an error or a warning.
 #
-#   install_check.sh <cmake> <build folder>
+#   install_check.sh <cmake> <build folder> [ON|OFF: the build installs the licence texts, BRISOLT_INSTALL_LICENSES]
 #
 # Needs desktop-file-validate and appstreamcli, which scripts/test installs (test_packages in
 # scripts/setup.sh); without one of them the check is skipped: exit code 77, which CTest counts as skipped,
@@ -13,6 +13,7 @@ set -euo pipefail
 
 cmake=$1
 build=$2
+licences=${3:-ON}
 app_id=org.example.BrisoltChemie
 
 missing_tools=()
@@ -38,7 +39,12 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 sizes=(16 32 48 64 128 256)
 expected=(bin/brisolt-chemie "$desktop" "$metainfo" "share/icons/hicolor/scalable/apps/$app_id.svg"
-    share/doc/brisolt-chemie/copyright share/man/man1/brisolt-chemie.1 share/man/de/man1/brisolt-chemie.1)
+    share/man/man1/brisolt-chemie.1 share/man/de/man1/brisolt-chemie.1)
+if [ "$licences" = ON ]; then
+    for file in LICENSE CREDITS CC0-1.0.txt OFL-1.1.txt; do
+        expected+=("share/doc/brisolt-chemie/$file")
+    done
+fi
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
