@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs a build into a temporary prefix and checks what a desktop gets: every file in its place, each icon
-# of the size its folder names, the desktop entry and the metainfo pointing at the installed program and icon,
-# and both accepted by their validators without an error or a warning.
+# Installs a build into a temporary prefix, or takes an installed tree, and checks what a desktop gets: every
+# file in its place, each icon of the size its folder names, the desktop entry and the metainfo pointing at the
+# installed program and icon, and both accepted by their validators without an error, a warning or a hint.
 #
 #   install_check.sh <cmake> <build folder> [ON|OFF: the build installs the licence texts, BRISOLT_INSTALL_LICENSES]
+#   install_check.sh --installed <prefix>     an installed tree, e.g. /usr of the Debian package (autopkgtest);
+#                                             its licences are the distribution's business and not looked for
 #
 # Needs desktop-file-validate and appstreamcli, which scripts/test installs (test_packages in
 # scripts/setup.sh); without one of them the check is skipped: exit code 77, which CTest counts as skipped,
 # not passed.
 set -euo pipefail
 
-cmake=$1
-build=$2
-licences=${3:-ON}
+if [ "$1" = --installed ]; then
+    installed=$2
+    licences=OFF
+else
+    installed=
+    cmake=$1
+    build=$2
+    licences=${3:-ON}
+fi
 app_id=org.example.BrisoltChemie
 
 missing_tools=()
@@ -25,9 +33,13 @@ if [ ${#missing_tools[@]} -gt 0 ]; then
     exit 77
 fi
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+if [ -n "$installed" ]; then
+    prefix=$installed
+else
+    prefix=$(mktemp -d)
+    trap 'rm -rf "$prefix"' EXIT
+    "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+fi
 
 failures=0
 fail() {
@@ -48,8 +60,9 @@ fi
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
+# A distribution compresses the manual pages (Debian: brisolt-chemie.1.gz).
 for file in "${expected[@]}"; do
-    [ -s "$prefix/$file" ] || fail "$file is not installed"
+    [ -s "$prefix/$file" ] || [ -s "$prefix/$file.gz" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/brisolt-chemie" ] || fail "bin/brisolt-chemie is not executable"
 
@@ -100,4 +113,4 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "installed ${#expected[@]} files into a temporary prefix; desktop entry and metainfo valid"
+echo "${#expected[@]} files in place in ${installed:-a temporary prefix}; desktop entry and metainfo valid"
