@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks and builds.
 # shellcheck shell=bash

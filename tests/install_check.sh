@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix, or takes an installed tree, and checks what a desktop gets: every
 # file in its place, each icon of the size its folder names, the desktop entry and the metainfo pointing at the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source, the way README.md says, and checks what a distribution
 # and a desktop see of it: lintian finds no error and no warning; the manual page is found in English and with
