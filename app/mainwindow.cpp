@@ -569,10 +569,8 @@ QAbstractButton *MainWindow::neighbour(QAbstractButton *from, Qt::Key key) const
 void MainWindow::showElement(int atomicNumber)
 {
     // The button finishes its click before the data sheet's modal wait starts.
-    runAfterInput([atomicNumber] {
-        elements::selectElement(atomicNumber);
-        showModalWindow<elements::DataSheetWindow>();
-    });
+    runAfterInput(
+        [atomicNumber] { showModalWindow<elements::DataSheetWindow>(elements::catalogueRecord(atomicNumber)); });
 }
 
 void MainWindow::mnuend_Click()

@@ -3,7 +3,6 @@
 
 #include "app/splashwindow.h"
 
-#include "elements/elementcatalogue.h"
 #include "ui/appinfo.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
@@ -137,7 +136,6 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
 void SplashWindow::load()
 {
     control(lblVersion)->setCaption(ui::programVersionText());
-    elements::fillElementCatalogue();
 }
 
 void SplashWindow::keyPreview(QChar)

@@ -73,8 +73,7 @@ std::vector<Opening> everyWindow()
     std::vector<Opening> openings;
     for (const int atomicNumber : {1, 26, 80, 92, 109}) { // dataSheets of them
         openings.push_back({"element data sheet, Z = " + std::to_string(atomicNumber), [atomicNumber] {
-                                elements::selectElement(atomicNumber);
-                                return new elements::DataSheetWindow;
+                                return new elements::DataSheetWindow(elements::catalogueRecord(atomicNumber));
                             }});
     }
     openings.push_back({"compound browser with a pick", [] { return new compounds::CompoundBrowser; },

@@ -150,7 +150,7 @@ const QString degrees = u" °C"_s;
 
 } // namespace
 
-DataSheetWindow::DataSheetWindow(const ElementRecord &element)
+DataSheetWindow::DataSheetWindow(ElementRecord element)
     : ui::Form(windowDescription)
     , m_element(element)
 {

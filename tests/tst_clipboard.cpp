@@ -94,9 +94,7 @@ ui::Form *openShowing(Window which, int record)
 {
     ui::Form *window = nullptr;
     if (which == Window::DataSheet) {
-        elements::fillElementCatalogue();
-        elements::selectElement(record);
-        window = new elements::DataSheetWindow;
+        window = new elements::DataSheetWindow(elements::catalogueRecord(record));
         window->open();
     } else {
         auto *browser = new compounds::CompoundBrowser;
