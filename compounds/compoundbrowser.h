@@ -35,7 +35,6 @@ private:
     void pickCompound(ui::ListBox *picked, ui::ListBox *other, std::u16string_view CompoundRecord::*key);
     void Command1_Click();
 
-    CompoundTable m_compoundTable;
     std::array<QString, 10> m_savedCaptions;
 };
 
