@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/mainwindow.h"
@@ -568,10 +569,8 @@ QAbstractButton *MainWindow::neighbour(QAbstractButton *from, Qt::Key key) const
 void MainWindow::showElement(int atomicNumber)
 {
     // The button finishes its click before the data sheet's modal wait starts.
-    runAfterInput([atomicNumber] {
-        elements::selectElement(atomicNumber);
-        showModalWindow<elements::DataSheetWindow>();
-    });
+    runAfterInput(
+        [atomicNumber] { showModalWindow<elements::DataSheetWindow>(elements::catalogueRecord(atomicNumber)); });
 }
 
 void MainWindow::mnuend_Click()

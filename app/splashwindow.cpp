@@ -1,8 +1,8 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/splashwindow.h"
 
-#include "elements/elementcatalogue.h"
 #include "ui/appinfo.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
@@ -136,7 +136,6 @@ SplashWindow::SplashWindow(HandOver showMainWindow)
 void SplashWindow::load()
 {
     control(lblVersion)->setCaption(ui::programVersionText());
-    elements::fillElementCatalogue();
 }
 
 void SplashWindow::keyPreview(QChar)

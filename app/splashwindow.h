@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -8,8 +9,8 @@
 
 namespace app {
 
-// The start-up window: fills the element catalogue while it loads, then waits for a key, a click on its
-// frame or background picture, or two seconds, and hands over to the periodic table window.
+// The start-up window: shows the program's version, then waits for a key, a click on its frame or background
+// picture, or two seconds, and hands over to the periodic table window.
 class SplashWindow : public ui::Form
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The yardstick of a Qt program that does nothing of its own: one QLabel in a window, with Qt's defaults for

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Resident memory on the offscreen platform, with the program's own set-up (style, palette, faces):
@@ -72,8 +73,7 @@ std::vector<Opening> everyWindow()
     std::vector<Opening> openings;
     for (const int atomicNumber : {1, 26, 80, 92, 109}) { // dataSheets of them
         openings.push_back({"element data sheet, Z = " + std::to_string(atomicNumber), [atomicNumber] {
-                                elements::selectElement(atomicNumber);
-                                return new elements::DataSheetWindow;
+                                return new elements::DataSheetWindow(elements::catalogueRecord(atomicNumber));
                             }});
     }
     openings.push_back({"compound browser with a pick", [] { return new compounds::CompoundBrowser; },

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Start-up figures of the real program: the time from the launch (given by the caller in nanoseconds since

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against two yardsticks, seen from outside the programs: on a private Xvfb display, gperiodic (Debian's
 # GTK 2 periodic table), a bare Qt window (bench_barewindow: one QLabel) and brisolt-chemie are launched in turn,

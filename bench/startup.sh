@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: median and range over RUNS launches (default 9) on an Xvfb display of the time from
 # launch to the splash window's first paint, to the periodic table's first paint, and the peak resident

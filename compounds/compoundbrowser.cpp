@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "compounds/compoundbrowser.h"
@@ -214,14 +215,13 @@ void CompoundBrowser::load()
 {
     for (size_t i = 0; i < fields.size(); ++i)
         m_savedCaptions[i] = control(fields[i].caption)->caption();
-    buildCompoundTable(m_compoundTable);
     ui::ListBox *nameList = control(names);
     ui::ListBox *formulaList = control(formulas);
     nameList->setUpdatesEnabled(false);
     formulaList->setUpdatesEnabled(false);
     for (int slot = 1; slot <= compoundCount; ++slot) {
-        nameList->addItem(ui::toQString(m_compoundTable.slot(slot).name));
-        formulaList->addItem(ui::toQString(m_compoundTable.slot(slot).formula));
+        nameList->addItem(ui::toQString(compoundSlot(slot).name));
+        formulaList->addItem(ui::toQString(compoundSlot(slot).formula));
     }
     nameList->setUpdatesEnabled(true);
     formulaList->setUpdatesEnabled(true);
@@ -244,7 +244,7 @@ void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other, std:
     // By text, not by list position: the sorted lists do not follow slot order. Every match is shown in
     // turn, so of several slots with the same key the highest stays on the screen.
     for (int slot = 1; slot <= slotCount; ++slot) {
-        if (ui::toQString(m_compoundTable.slot(slot).*key) == pickedText)
+        if (ui::toQString(compoundSlot(slot).*key) == pickedText)
             showCompound(slot);
     }
     // A screen reader hears the values shown for the compound with the picked item, without leaving the list.
@@ -258,7 +258,7 @@ void CompoundBrowser::pickCompound(ui::ListBox *picked, ui::ListBox *other, std:
 
 void CompoundBrowser::showCompound(int slot)
 {
-    const CompoundRecord &record = m_compoundTable.slot(slot);
+    const CompoundRecord &record = compoundSlot(slot);
     for (size_t i = 0; i < fields.size(); ++i) {
         control(fields[i].caption)->setCaption(m_savedCaptions[i]);
         control(fields[i].value)->setCaption(ui::toQString(record.*fields[i].field) + ui::toQString(fields[i].unit));

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -34,7 +35,6 @@ private:
     void pickCompound(ui::ListBox *picked, ui::ListBox *other, std::u16string_view CompoundRecord::*key);
     void Command1_Click();
 
-    CompoundTable m_compoundTable;
     std::array<QString, 10> m_savedCaptions;
 };
 

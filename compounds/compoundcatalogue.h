@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -15,18 +16,9 @@ inline constexpr int slotCount = 374;
 // The compiled-in catalogue, slot 1 first.
 std::span<const CompoundRecord, compoundCount> compoundData();
 
-// The browser's table of 374 slots, numbered 1 to 374. Slots 372 to 374 are never filled.
-class CompoundTable
-{
-public:
-    const CompoundRecord &slot(int number) const;
-    CompoundRecord &slot(int number);
-
-private:
-    std::array<CompoundRecord, slotCount> m_slots{};
-};
-
-// Writes slots 1 to 371 in slot order; nothing is sorted, validated or merged.
-void buildCompoundTable(CompoundTable &table);
+// The browser's slots, numbered 1 to 374, read where they stand: slots 1 to 371 are the compiled-in records in
+// their order (nothing sorted, validated or merged), 372 to 374 are spare and empty in every field. The record
+// is constant and valid as long as the program runs. Throws std::out_of_range outside 1 to 374.
+const CompoundRecord &compoundSlot(int number);
 
 } // namespace compounds

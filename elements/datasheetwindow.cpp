@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "elements/datasheetwindow.h"
@@ -150,7 +151,7 @@ const QString degrees = u" °C"_s;
 
 } // namespace
 
-DataSheetWindow::DataSheetWindow(const ElementRecord &element)
+DataSheetWindow::DataSheetWindow(ElementRecord element)
     : ui::Form(windowDescription)
     , m_element(element)
 {

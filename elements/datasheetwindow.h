@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -7,14 +8,15 @@
 
 namespace elements {
 
-// The element data sheet `Ele`: shows one element, the current element as the program opens it, and copies its
+// The element data sheet `Ele`: shows one element, the one the periodic table's button names, and copies its
 // data to the clipboard.
 class DataSheetWindow : public ui::Form
 {
     Q_OBJECT
 public:
-    // The record is read at every load and copy, as the program's current element is; it outlives the window.
-    explicit DataSheetWindow(const ElementRecord &element = currentElement());
+    // The window keeps its own copy of the record (views of constant text), so a record made for the call may
+    // end before the window does.
+    explicit DataSheetWindow(ElementRecord element);
 
     // The text the copy button puts on the clipboard, built from the element and the description box.
     QString copyText() const;
@@ -24,7 +26,7 @@ protected:
 
 private:
     void cmd_druck_Click();
-    const ElementRecord &m_element;
+    const ElementRecord m_element;
 };
 
 } // namespace elements

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "elements/elementcatalogue.h"
@@ -9,43 +10,12 @@
 #include <stdexcept>
 
 namespace elements {
-namespace {
-
-std::array<ElementRecord, elementCount> catalogue;
-bool filled = false;
-ElementRecord current;
-
-} // namespace
 
 const ElementRecord &catalogueRecord(int atomicNumber)
 {
     if (atomicNumber < 1 || atomicNumber > elementCount)
         throw std::out_of_range("atomic number outside 1 to 109");
-    if (!filled)
-        fillElementCatalogue();
-    return catalogue[size_t(atomicNumber - 1)];
-}
-
-void fillElementCatalogue()
-{
-    const auto data = elementData();
-    std::copy(data.begin(), data.end(), catalogue.begin());
-    filled = true;
-}
-
-bool catalogueFilled()
-{
-    return filled;
-}
-
-const ElementRecord &currentElement()
-{
-    return current;
-}
-
-void selectElement(int atomicNumber)
-{
-    current = catalogueRecord(atomicNumber);
+    return elementData()[size_t(atomicNumber - 1)];
 }
 
 QString joinedDescription(const ElementRecord &record)

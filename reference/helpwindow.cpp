@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "reference/helpwindow.h"
@@ -57,6 +58,72 @@ constexpr auto topics = ui::listBox(windowDescription, u"List1");
 constexpr auto cmdClose = ui::button(windowDescription, u"Command1");
 constexpr auto text = ui::textBox(windowDescription, u"Text1");
 
+// One topic: its title in the list and its text, in pieces joined with nothing between them (the addresses
+// are the program's own, ui/appinfo.h). The topics keep the wording they have always had, slips included
+// ("über 380 Verbindungen" for a catalogue of 371, "Windows 95/98/ME/2000", "müssen sie", "des Bildschirm",
+// "eine liste", "Haben Sie fragen", and the glossary's text "auf der linken Seite" where it stands on the
+// right); kept.
+struct HelpTopic
+{
+    std::u16string_view title;
+    std::array<std::u16string_view, 5> text;
+};
+
+constexpr std::array<HelpTopic, 7> helpTopics{{
+    {u"Einleitung",
+     {u"Brisolt-Chemie ist ein Chemieprogramm für Windows 95/98/ME/2000.\r\n"
+      u"Zu allen Elementen des Periodensystems lassen sich detaillierte Informationen abfragen. "
+      u"In der Verbindungsdatenbank lassen sich Informationen zu über 380 Verbindungen "
+      u"abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche Chemietexte "
+      u"enthalten sind. Zu guter letzt sind noch einige Informationstafeln enthalten. "}},
+    {u"Systemvoraussetzungen",
+     {u"486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
+      u"Bildschirmauflösung      ",
+      u"ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"}},
+    {u"Periodensystem",
+     {u"Das Periodensystem ist auch gleich der Titelbildschirm des Programmes. Die anderen Funktionen des "
+      u"Programmes erreichen Sie über die Menüleiste. Um Informationen zu einem Element abzufragen, müssen sie "
+      u"einfach auf das entsprechende Icon klicken. Verweilen Sie einige Sekunden über einem Schalter wird der "
+      u"Elementname angezeigt. Sobald Sie auf ein Element geklickt haben, öffnet sich ein Fenster. In diesem "
+      u"werden die Informationen zu dem Element angezeigt. Wenn Sie auf 'Kopieren' klicken, so werden die Daten "
+      u"über das Element in die Zwischenablage kopiert, und Sie können diese dann z.B. mit einer "
+      u"Textverarbeitung weiterverarbeiten oder ausdrucken. Mit einem Klick auf 'OK' wird das Fenster wieder "
+      u"geschlossen. Wollen Sie nur den Text kopieren, so können Sie diesen auch markieren und dann mit der "
+      u"rechten Maustaste klicken. Klicken Sie dann auf kopieren."}},
+    {u"Verbindungen",
+     {u"Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und schon gelangen Sie zu den "
+      u"Verbindungen. Auf der linken Seite sehen Sie zwei Listen. In der einen sind Namen von Verbindungen und in "
+      u"der andern befinden sich die Formeln zu den Verbindungen. Klicken Sie einen Namen oder eine Verbindung "
+      u"an, um alle verfügbaren Informationen zu dieser Verbindung anzuzeigen. Auf der rechten Seite des "
+      u"Bildschirm werden dann alle verfügbaren Informationen angezeigt. Die beiden Listen sind alphabetisch "
+      u"sortiert. Mit einem Klick auf verlassen, verlassen Sie die Verbindungsdatenbank. Mit einem Klick auf "
+      u"kopieren wird die aktuell dargestellte Verbindung mit all ihren verfügbaren Daten in die Zwischenablage "
+      u"kopiert. "}},
+    {u"Textdatenbank",
+     {u"Auf der linken Seite der Textdatenbank sehen Sie eine liste aller momentan verfügbaren Texte. Klicken "
+      u"Sie das gewünschte Thema an und schon wird der Text auf der linken Seite ausgegeben. Klicken Sie auf "
+      u"'kopieren' und der Text wird in die Zwischenablage kopiert. Mit einem Klick auf 'verlassen' wird die "
+      u"Textdatenbank geschlossen. "}},
+    {u"Tafeln",
+     {u"Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit der "
+      u"Maus eine aus und die Tafel wird geöffnet. "}},
+    {u"Fehler",
+     {u"Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
+      u"Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."
+      u" Sollten Sie einen Fehler entdecken, schicken Sie bitte eine EMail an ",
+      ui::appinfo::errorReportAddress,
+      u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, schicken Sie die Frage einfach an ",
+      ui::appinfo::questionAddress, u"."}},
+}};
+
+QString joinedText(const HelpTopic &topic)
+{
+    QString text;
+    for (std::u16string_view piece : topic.text)
+        text += ui::toQString(piece);
+    return text;
+}
+
 } // namespace
 
 HelpWindow::HelpWindow()
@@ -68,74 +135,17 @@ HelpWindow::HelpWindow()
 
 void HelpWindow::load()
 {
-    // The topics keep the wording they have always had, slips included ("über 380 Verbindungen" for a catalogue
-    // of 371, "Windows 95/98/ME/2000", "müssen sie", "des Bildschirm", "eine liste", "Haben Sie fragen", and the
-    // glossary's text "auf der linken Seite" where it stands on the right); kept.
-    m_helpTable[0] = {u"Einleitung"_s,
-                      u"Brisolt-Chemie ist ein Chemieprogramm für Windows 95/98/ME/2000."_s + u"\r\n"_s +
-                          u"Zu allen Elementen des Periodensystems lassen sich detaillierte Informationen abfragen. "
-                          u"In der Verbindungsdatenbank lassen sich Informationen zu über 380 Verbindungen "
-                          u"abfragen. Außerdem ist eine Textdatenbank enthalten, in der zahlreiche Chemietexte "
-                          u"enthalten sind. Zu guter letzt sind noch einige Informationstafeln enthalten. "_s,
-                      QString()};
-    m_helpTable[1] = {u"Systemvoraussetzungen"_s,
-                      u"486, Pentium oder höher;mindestens 8MB RAM;3 MB Festplattenplatz;800*600 Pixel "
-                      u"Bildschirmauflösung      "_s,
-                      u"ACHTUNG: mit einer kleineren Bildschirmauflösung wird das Programm nicht richtig laufen"_s};
-    m_helpTable[2] = {
-        u"Periodensystem"_s,
-        u"Das Periodensystem ist auch gleich der Titelbildschirm des Programmes. Die anderen Funktionen des "
-        u"Programmes erreichen Sie über die Menüleiste. Um Informationen zu einem Element abzufragen, müssen sie "
-        u"einfach auf das entsprechende Icon klicken. Verweilen Sie einige Sekunden über einem Schalter wird der "
-        u"Elementname angezeigt. Sobald Sie auf ein Element geklickt haben, öffnet sich ein Fenster. In diesem "
-        u"werden die Informationen zu dem Element angezeigt. Wenn Sie auf 'Kopieren' klicken, so werden die Daten "
-        u"über das Element in die Zwischenablage kopiert, und Sie können diese dann z.B. mit einer "
-        u"Textverarbeitung weiterverarbeiten oder ausdrucken. Mit einem Klick auf 'OK' wird das Fenster wieder "
-        u"geschlossen. Wollen Sie nur den Text kopieren, so können Sie diesen auch markieren und dann mit der "
-        u"rechten Maustaste klicken. Klicken Sie dann auf kopieren."_s,
-        QString()};
-    m_helpTable[3] = {
-        u"Verbindungen"_s,
-        u"Klicken Sie im Menü des Hauptbildschirm einfach auf Verbindungen und schon gelangen Sie zu den "
-        u"Verbindungen. Auf der linken Seite sehen Sie zwei Listen. In der einen sind Namen von Verbindungen und in "
-        u"der andern befinden sich die Formeln zu den Verbindungen. Klicken Sie einen Namen oder eine Verbindung "
-        u"an, um alle verfügbaren Informationen zu dieser Verbindung anzuzeigen. Auf der rechten Seite des "
-        u"Bildschirm werden dann alle verfügbaren Informationen angezeigt. Die beiden Listen sind alphabetisch "
-        u"sortiert. Mit einem Klick auf verlassen, verlassen Sie die Verbindungsdatenbank. Mit einem Klick auf "
-        u"kopieren wird die aktuell dargestellte Verbindung mit all ihren verfügbaren Daten in die Zwischenablage "
-        u"kopiert. "_s,
-        QString()};
-    m_helpTable[4] = {
-        u"Textdatenbank"_s,
-        u"Auf der linken Seite der Textdatenbank sehen Sie eine liste aller momentan verfügbaren Texte. Klicken "
-        u"Sie das gewünschte Thema an und schon wird der Text auf der linken Seite ausgegeben. Klicken Sie auf "
-        u"'kopieren' und der Text wird in die Zwischenablage kopiert. Mit einem Klick auf 'verlassen' wird die "
-        u"Textdatenbank geschlossen. "_s,
-        QString()};
-    m_helpTable[5] = {u"Tafeln"_s,
-                      u"Unter dem Menüpunkt Tafeln finden Sie noch einige Informationstafeln. Wählen Sie mit der "
-                      u"Maus eine aus und die Tafel wird geöffnet. "_s,
-                      QString()};
-    m_helpTable[6] = {u"Fehler"_s,
-                      u"Das Programm wurde von uns ausführlich getestet und überprüft. Dennoch können wir keine "
-                      u"Garantie für die richtige Funktionsweise und die Richtigkeit der Daten übernehmen."_s,
-                      u" Sollten Sie einen Fehler entdecken, schicken Sie bitte eine EMail an "_s +
-                          ui::toQString(ui::appinfo::errorReportAddress) +
-                          u" mit einer Fehlerbeschreibung. Haben Sie fragen zum Programm, schicken Sie die Frage "
-                          u"einfach an "_s +
-                          ui::toQString(ui::appinfo::questionAddress) + u"."_s};
     auto *list = control(topics);
-    for (int slot = 1; slot <= helpTopics; ++slot)
-        list->addItem(m_helpTable[size_t(slot - 1)].title);
+    for (const HelpTopic &topic : helpTopics)
+        list->addItem(ui::toQString(topic.title));
 }
 
 void HelpWindow::List1_Click()
 {
     auto *list = control(topics);
-    for (int slot = 1; slot <= helpTopics; ++slot) {
-        const HelpTopicRecord &topic = m_helpTable[size_t(slot - 1)];
-        if (list->selectedText() == topic.title)
-            control(text)->setText(topic.part1 + topic.part2);
+    for (const HelpTopic &topic : helpTopics) {
+        if (list->selectedText() == ui::toQString(topic.title))
+            control(text)->setText(joinedText(topic));
     }
 }
 

@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks and builds.
 # shellcheck shell=bash
@@ -26,13 +27,15 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev f
 # Only scripts/test needs these: the install check validates the desktop entry and the AppStream metainfo;
 # the no-writes check runs a session of the program on Xvfb, driven by xdotool, under strace; the desktop input
 # check drives it under openbox (wmctrl and x11-utils read its windows); the package check builds the Debian
-# package (dpkg-dev, debhelper), runs lintian on it, looks up its manual page (man-db) and searches its desktop
-# entry through GLib (python3-gi, gir1.2-glib-2.0); the format check runs clang-format 14 over the sources.
+# package (dpkg-dev, debhelper), runs lintian on it, looks up its manual page (man-db) and runs its autopkgtests
+# on it, the checks above and a search of its desktop entry through GLib (python3-gi, gir1.2-glib-2.0); the
+# format check runs clang-format 14 over the sources; the REUSE check runs reuse lint.
 # The monkey's runs on a real display use openbox, and weston with Qt's Wayland platform (qt6-wayland).
 # The font tests hold known faces only (fonts-dejavu-core, besides fonts-liberation2); fonts-noto-core gives
 # the machine a desktop's thousands of faces, so that every run shows the suite does not depend on them.
 test_packages=(desktop-file-utils appstream strace xvfb xdotool openbox wmctrl x11-utils dpkg-dev debhelper lintian
-    man-db python3-gi gir1.2-glib-2.0 clang-format-14 fonts-dejavu-core fonts-noto-core weston qt6-wayland)
+    man-db python3-gi gir1.2-glib-2.0 clang-format-14 reuse fonts-dejavu-core fonts-noto-core
+    weston qt6-wayland)
 
 # configure_and_build DIR [cmake options...] [-- targets...]
 # Configures every time, so that options given to an existing build folder take effect (CMake keeps the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # No click or key lost under a real window manager: the real program on Xvfb under openbox, driven by xdotool
 # with real double clicks and keys, and judged by the windows it shows (their titles, through wmctrl).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The C++ sources stand as clang-format 14 lays them out with the repository's .clang-format: the check fails
 # and names every file that `clang-format -i` would change.

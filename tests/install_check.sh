@@ -1,18 +1,28 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs a build into a temporary prefix and checks what a desktop gets: every file in its place, each icon
-# of the size its folder names, the desktop entry and the metainfo pointing at the installed program and icon,
-# and both accepted by their validators without an error or a warning.
+# Installs a build into a temporary prefix, or takes an installed tree, and checks what a desktop gets: every
+# file in its place, each icon of the size its folder names, the desktop entry and the metainfo pointing at the
+# installed program and icon, and both accepted by their validators without an error, a warning or a hint.
 #
-#   install_check.sh <cmake> <build folder>
+#   install_check.sh <cmake> <build folder> [ON|OFF: the build installs the licence texts, BRISOLT_INSTALL_LICENSES]
+#   install_check.sh --installed <prefix>     an installed tree, e.g. /usr of the Debian package (autopkgtest);
+#                                             its licences are the distribution's business and not looked for
 #
 # Needs desktop-file-validate and appstreamcli, which scripts/test installs (test_packages in
 # scripts/setup.sh); without one of them the check is skipped: exit code 77, which CTest counts as skipped,
 # not passed.
 set -euo pipefail
 
-cmake=$1
-build=$2
+if [ "$1" = --installed ]; then
+    installed=$2
+    licences=OFF
+else
+    installed=
+    cmake=$1
+    build=$2
+    licences=${3:-ON}
+fi
 app_id=org.example.BrisoltChemie
 
 missing_tools=()
@@ -24,9 +34,13 @@ if [ ${#missing_tools[@]} -gt 0 ]; then
     exit 77
 fi
 
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+if [ -n "$installed" ]; then
+    prefix=$installed
+else
+    prefix=$(mktemp -d)
+    trap 'rm -rf "$prefix"' EXIT
+    "$cmake" --install "$build" --prefix "$prefix" >/dev/null
+fi
 
 failures=0
 fail() {
@@ -38,12 +52,18 @@ desktop=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 sizes=(16 32 48 64 128 256)
 expected=(bin/brisolt-chemie "$desktop" "$metainfo" "share/icons/hicolor/scalable/apps/$app_id.svg"
-    share/doc/brisolt-chemie/copyright share/man/man1/brisolt-chemie.1 share/man/de/man1/brisolt-chemie.1)
+    share/man/man1/brisolt-chemie.1 share/man/de/man1/brisolt-chemie.1)
+if [ "$licences" = ON ]; then
+    for file in LICENSE CREDITS CC0-1.0.txt OFL-1.1.txt; do
+        expected+=("share/doc/brisolt-chemie/$file")
+    done
+fi
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
 done
+# A distribution compresses the manual pages (Debian: brisolt-chemie.1.gz).
 for file in "${expected[@]}"; do
-    [ -s "$prefix/$file" ] || fail "$file is not installed"
+    [ -s "$prefix/$file" ] || [ -s "$prefix/$file.gz" ] || fail "$file is not installed"
 done
 [ -x "$prefix/bin/brisolt-chemie" ] || fail "bin/brisolt-chemie is not executable"
 
@@ -73,14 +93,11 @@ if [ -s "$prefix/$metainfo" ]; then
         fail "$metainfo does not launch $app_id.desktop"
 fi
 
-# desktop-file-validate fails only on errors; its warnings fail here too, its hints are shown.
+# desktop-file-validate fails only on errors; its warnings and hints fail here too (a hint such as two main
+# categories puts the program twice into a menu).
 if [ -s "$prefix/$desktop" ]; then
-    if ! report=$(desktop-file-validate "$prefix/$desktop" 2>&1); then
+    if ! report=$(desktop-file-validate "$prefix/$desktop" 2>&1) || [ -n "$report" ]; then
         fail "desktop-file-validate: $report"
-    elif grep -qE ': (error|warning):' <<<"$report"; then
-        fail "desktop-file-validate: $report"
-    elif [ -n "$report" ]; then
-        echo "$report"
     fi
 fi
 if [ -s "$prefix/$metainfo" ]; then
@@ -97,4 +114,4 @@ if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"
     exit 1
 fi
-echo "installed ${#expected[@]} files into a temporary prefix; desktop entry and metainfo valid"
+echo "${#expected[@]} files in place in ${installed:-a temporary prefix}; desktop entry and metainfo valid"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Random input where people are: tst_monkey (one seed, BRISOLT_MONKEY_EVENTS events) with the program's windows
 # on a real display, under openbox on Xvfb or under weston nested on Xvfb (x11 backend, pixman) through Qt's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The program writes no file and talks to nothing but the display: a scripted session of the real program
 # (start, the glossary, a data sheet, the compound browser, copying in each, "beenden") runs on Xvfb under

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the source, the way README.md says, and checks what a distribution
 # and a desktop see of it: lintian finds no error and no warning; the manual page is found in English and with
-# `man -L de` in German; the program carries no run-time search path; and GLib's own desktop search, as an
-# English and as a German desktop runs it, finds the desktop entry under the words people look for.
+# `man -L de` in German; the program carries no run-time search path; and the package's autopkgtests
+# (debian/tests/control: start-up and input under a window manager, no writes, the installed tree, GLib's
+# desktop search) pass against it, unpacked into a folder (tests/autopkgtest_unpacked.sh).
 #
 #   package_check.sh <source folder> <work folder>
 #
@@ -12,15 +14,14 @@
 # package is built with nocheck (the test suite runs in the build this check belongs to) and without its
 # debug symbols package, which lintian is not asked about.
 #
-# Needs dpkg-buildpackage (dpkg-dev), dh (debhelper), lintian, man (man-db), git and Debian's Python with
-# GLib's introspection (python3-gi, gir1.2-glib-2.0), which scripts/test installs (test_packages in
-# scripts/setup.sh); without one of them, or outside a git work tree, the check is skipped: exit code 77.
+# Needs dpkg-buildpackage (dpkg-dev), dh (debhelper), lintian, man (man-db), git and Debian's Python, and for
+# the autopkgtests their Depends, which scripts/test installs (test_packages in scripts/setup.sh); without one
+# of them, or outside a git work tree, the check is skipped: exit code 77 (with the other checks done when only
+# an autopkgtest lacks its tools).
 set -euo pipefail
 
 source=$(realpath "$1")
 work=$2
-app_id=org.example.BrisoltChemie
-# python3-gi belongs to Debian's own interpreter, not to another python3 that may come first in PATH.
 python=/usr/bin/python3
 
 missing_tools=()
@@ -29,8 +30,7 @@ command -v dh >/dev/null || missing_tools+=("dh (debhelper)")
 command -v lintian >/dev/null || missing_tools+=("lintian (lintian)")
 command -v man >/dev/null || missing_tools+=("man (man-db)")
 command -v git >/dev/null || missing_tools+=("git (git)")
-"$python" -c 'import gi; gi.require_version("Gio", "2.0"); from gi.repository import Gio' 2>/dev/null ||
-    missing_tools+=("GLib for Debian's Python (python3-gi, gir1.2-glib-2.0)")
+[ -x "$python" ] || missing_tools+=("$python (python3)")
 if [ ${#missing_tools[@]} -gt 0 ]; then
     printf -v tools '%s, ' "${missing_tools[@]}"
     echo "package_check: SKIPPED, needs ${tools%, }; scripts/test installs them"
@@ -102,33 +102,20 @@ if search_path=$(readelf -d "$unpacked/usr/bin/brisolt-chemie" | grep -E '\((RUN
     fail "usr/bin/brisolt-chemie carries a search path: $search_path"
 fi
 
-# GLib's desktop search, on the package's share folder alone, in an English and in a German session.
-search() { # search <LANG> <term>...: prints each term that does not find the desktop entry
-    local home
-    home=$(mktemp -d -p "$work")
-    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" XDG_DATA_DIRS="$unpacked/usr/share" \
-        XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" "$python" - "$app_id.desktop" "${@:2}" <<'EOF'
-import sys
-import gi
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio
-for term in sys.argv[2:]:
-    if not any(sys.argv[1] in group for group in Gio.DesktopAppInfo.search(term)):
-        print(term)
-EOF
-}
-while IFS='|' read -r language terms; do
-    IFS=';' read -r -a words <<<"$terms"
-    not_found=$(search "$language" "${words[@]}")
-    [ -z "$not_found" ] || fail "a desktop in $language does not find $app_id under: $(tr '\n' ';' <<<"$not_found")"
-done <<'EOF'
-en_US.UTF-8|chemistry;periodic table;periodic;elements
-de_DE.UTF-8|Chemie;Periodensystem;Elemente
-EOF
+# The package's autopkgtests (debian/tests/control) against the package unpacked beside it: start-up and input
+# under a window manager, no writes, the installed tree, the desktop search.
+autopkgtest_status=0
+"$source/tests/autopkgtest_unpacked.sh" "$work/brisolt-chemie" "$deb" "$work/autopkgtest" || autopkgtest_status=$?
+[ "$autopkgtest_status" -eq 0 ] || [ "$autopkgtest_status" -eq 77 ] ||
+    fail "the autopkgtests fail against the package (exit code $autopkgtest_status)"
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed; the package and its build log are in $work"
     exit 1
 fi
+if [ "$autopkgtest_status" -eq 77 ]; then
+    echo "package_check: SKIPPED in part, an autopkgtest lacks its tools; the rest passed"
+    exit 77
+fi
 rm -rf "$work"
-echo "package_check: lintian clean, manual page in English and German, no search path, found by the desktop"
+echo "package_check: lintian clean, manual page in English and German, no search path, autopkgtests pass"

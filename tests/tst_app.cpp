@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "about/aboutwindow.h"
@@ -299,7 +300,7 @@ private Q_SLOTS:
     void init() { testsupport::failOnWarnings(); }
     void cleanup() { testsupport::unloadEveryWindow(); }
 
-    void splashLoadFillsCatalogueAndWritesVersion();
+    void splashLoadWritesVersion();
     void splashHandsOverOnce_data();
     void splashHandsOverOnce();
     void splashKeys_data();
@@ -348,17 +349,11 @@ private Q_SLOTS:
     void qtTextsAreGerman();
 };
 
-void TestApp::splashLoadFillsCatalogueAndWritesVersion()
+void TestApp::splashLoadWritesVersion()
 {
-    // Loading the splash fills all 109 records of the catalogue and writes the program's version. This test runs
-    // first, before any other test reads the catalogue (which fills it).
+    // Loading the splash writes the program's version.
     auto *splash = new app::SplashWindow([] {});
-    QVERIFY2(!elements::catalogueFilled(), "the catalogue was filled before the splash loaded");
     splash->open();
-    QVERIFY(elements::catalogueFilled());
-    for (int z = 1; z <= elements::elementCount; ++z)
-        QCOMPARE(ui::toQString(elements::catalogueRecord(z).atomicNumber), QString::number(z));
-    QCOMPARE(ui::toQString(elements::catalogueRecord(26).name), u"Eisen"_s);
     auto *version = testsupport::control<ui::Label>(splash, u"lblVersion");
     QCOMPARE(version->caption(), u"Version "_s + testsupport::versionNumbers());
     QCOMPARE(version->font().family(), u"Liberation Sans"_s);
@@ -652,8 +647,8 @@ void TestApp::everyElementButtonShowsItsElement()
 
 void TestApp::everyElementButtonOpensItsOwnRecord()
 {
-    // A click on the button at an element's place selects that atomic number and opens the data sheet of that
-    // record: the catalogue's name, not the button's tooltip. The periodic table stays open.
+    // A click on the button at an element's place opens the data sheet of that atomic number's record: the
+    // catalogue's name, not the button's tooltip. The periodic table stays open.
     auto *window = mainWindow();
     for (int z = 1; z <= elements::elementCount; ++z) {
         QPushButton *button = buttonAt(window, z);
@@ -661,7 +656,6 @@ void TestApp::everyElementButtonOpensItsOwnRecord()
         ModalCloser closer;
         button->click();
         QTRY_COMPARE(closer.titles.size(), 1);
-        QCOMPARE(ui::toQString(elements::currentElement().atomicNumber), QString::number(z));
         QCOMPARE(closer.titles, QStringList{u"Element Info: "_s + catalogueName(z)});
         QVERIFY(window->isLoaded());
     }
@@ -1400,8 +1394,7 @@ void TestApp::noTwoLabelsOverlap()
     QString overlap;
     if (window == u"data sheet") {
         for (int z = 1; z <= 109 && overlap.isEmpty(); ++z) {
-            elements::selectElement(z);
-            overlap = check(new elements::DataSheetWindow, noMoreStates);
+            overlap = check(new elements::DataSheetWindow(elements::catalogueRecord(z)), noMoreStates);
         }
     } else if (window == u"compound browser") {
         auto *browser = new compounds::CompoundBrowser;
@@ -1482,8 +1475,7 @@ void TestApp::qtTextsAreGerman()
             phrases->open();
             widget = testsupport::control<QListWidget>(phrases, u"List1")->verticalScrollBar();
         } else {
-            elements::selectElement(26);
-            auto *sheet = new elements::DataSheetWindow;
+            auto *sheet = new elements::DataSheetWindow(elements::catalogueRecord(26));
             sheet->open();
             auto *text = testsupport::control<ui::TextBox>(sheet, u"Text");
             widget = control == u"description" ? text->viewport()

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "compounds/compoundbrowser.h"
@@ -93,9 +94,7 @@ ui::Form *openShowing(Window which, int record)
 {
     ui::Form *window = nullptr;
     if (which == Window::DataSheet) {
-        elements::fillElementCatalogue();
-        elements::selectElement(record);
-        window = new elements::DataSheetWindow;
+        window = new elements::DataSheetWindow(elements::catalogueRecord(record));
         window->open();
     } else {
         auto *browser = new compounds::CompoundBrowser;

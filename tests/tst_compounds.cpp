@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "compounds/compoundbrowser.h"
@@ -21,6 +22,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -28,20 +30,9 @@ namespace {
 
 using compounds::CompoundRecord;
 
-// One table for the read-only checks, built the way the browser builds its own.
-const compounds::CompoundTable &catalogue()
-{
-    static const auto table = [] {
-        auto built = std::make_unique<compounds::CompoundTable>();
-        compounds::buildCompoundTable(*built);
-        return built;
-    }();
-    return *table;
-}
-
 QString description(int slot)
 {
-    const CompoundRecord &r = catalogue().slot(slot);
+    const CompoundRecord &r = compounds::compoundSlot(slot);
     return ui::toQString(r.descriptionPart1) + ui::toQString(r.descriptionPart2);
 }
 
@@ -320,7 +311,7 @@ void TestCompounds::catalogueRowsAsStated()
 {
     // Every field of the records the catalogue states in full is stored exactly, character for character.
     QFETCH(int, slot);
-    const CompoundRecord &r = catalogue().slot(slot);
+    const CompoundRecord &r = compounds::compoundSlot(slot);
     QTEST(ui::toQString(r.name), "name");
     QTEST(ui::toQString(r.state), "state");
     QTEST(ui::toQString(r.formula), "formula");
@@ -351,7 +342,7 @@ void TestCompounds::missingValueCounts()
     QFETCH(int, count);
     int dashes = 0;
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        if (catalogue().slot(slot).*recordFields[size_t(field)].field == u"-")
+        if (compounds::compoundSlot(slot).*recordFields[size_t(field)].field == u"-")
             ++dashes;
     }
     QCOMPARE(dashes, count);
@@ -360,7 +351,6 @@ void TestCompounds::missingValueCounts()
 void TestCompounds::catalogueWideFacts()
 {
     // The catalogue holds 371 records in three blocks with the stated odd spellings, keys and descriptions.
-    const compounds::CompoundTable &table = catalogue();
     QCOMPARE(compounds::compoundCount, 371);
     QCOMPARE(compounds::slotCount, 374);
 
@@ -376,15 +366,15 @@ void TestCompounds::catalogueWideFacts()
                           Keys{126, u"2-Brompropan", u"C3H2Br"}, Keys{163, u"Methansäure (Ameisensäure)", u"HCOOH"},
                           Keys{231, u"Aluminiumchlorat", u"NH4ClO3"}, Keys{244, u"Ammoniumthiosulfat", u"(NH4)2S2O2"},
                           Keys{345, u"Quecksilber(I)-iodit", u"Hg2I2"}, Keys{371, u"Caesiumoxid", u"Cs2O"}}) {
-        QCOMPARE(ui::toQString(table.slot(k.slot).name), ui::toQString(k.name));
-        QCOMPARE(ui::toQString(table.slot(k.slot).formula), ui::toQString(k.formula));
+        QCOMPARE(ui::toQString(compounds::compoundSlot(k.slot).name), ui::toQString(k.name));
+        QCOMPARE(ui::toQString(compounds::compoundSlot(k.slot).formula), ui::toQString(k.formula));
     }
 
     QSet<QString> names;
     QSet<QString> formulas;
     int statesInFirstBlocks = 0;
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        const CompoundRecord &r = table.slot(slot);
+        const CompoundRecord &r = compounds::compoundSlot(slot);
         const QByteArray where = "slot " + QByteArray::number(slot);
         QVERIFY2(!r.name.empty() && !r.formula.empty(), where.constData());
         names.insert(ui::toQString(r.name));
@@ -405,8 +395,8 @@ void TestCompounds::catalogueWideFacts()
             ++statesInFirstBlocks;
         }
     }
-    QCOMPARE(ui::toQString(table.slot(183).molarMass), u"154.21"_s);
-    QCOMPARE(ui::toQString(table.slot(185).molarMass), u"59.07"_s);
+    QCOMPARE(ui::toQString(compounds::compoundSlot(183).molarMass), u"154.21"_s);
+    QCOMPARE(ui::toQString(compounds::compoundSlot(185).molarMass), u"59.07"_s);
     QCOMPARE(statesInFirstBlocks, 180); // one record of each of the first two blocks has no state
     QCOMPARE(names.size(), 367);
     QCOMPARE(formulas.size(), 365);
@@ -418,7 +408,7 @@ void TestCompounds::catalogueWideFacts()
                                 150, 155, 156, 160, 161, 162, 173, 175, 185, 189, 192, 195, 196, 197};
     QCOMPARE(twoParts.size() + partOneOnly.size(), 61);
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        const CompoundRecord &r = table.slot(slot);
+        const CompoundRecord &r = compounds::compoundSlot(slot);
         const QByteArray where = "slot " + QByteArray::number(slot);
         QCOMPARE_LE(description(slot).size(), 555);
         QVERIFY2(r.descriptionPart1.empty() == !(twoParts.contains(slot) || partOneOnly.contains(slot)),
@@ -427,20 +417,20 @@ void TestCompounds::catalogueWideFacts()
     }
     QCOMPARE(description(161), u"-"_s);
     QCOMPARE(description(197), u"-"_s);
-    QVERIFY(ui::toQString(table.slot(9).descriptionPart1)
+    QVERIFY(ui::toQString(compounds::compoundSlot(9).descriptionPart1)
                 .endsWith(u"Beim Erhitzen wird es in Ammoniumhydrogensulfat und Ammoniak zersetzt:"_s));
-    QCOMPARE(ui::toQString(table.slot(9).descriptionPart2), u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s);
-    const QString part86 = ui::toQString(table.slot(86).descriptionPart2);
+    QCOMPARE(ui::toQString(compounds::compoundSlot(9).descriptionPart2), u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s);
+    const QString part86 = ui::toQString(compounds::compoundSlot(86).descriptionPart2);
     QVERIFY(part86.startsWith(u"      "_s) && part86.at(6) != u' ');
 
-    // A freshly built table leaves the three spare slots empty in every field.
-    auto fresh = std::make_unique<compounds::CompoundTable>();
-    compounds::buildCompoundTable(*fresh);
-    QCOMPARE(ui::toQString(fresh->slot(371).name), u"Caesiumoxid"_s);
+    // The three spare slots after the last record are empty in every field; there are no others.
+    QCOMPARE(ui::toQString(compounds::compoundSlot(371).name), u"Caesiumoxid"_s);
     for (int slot = 372; slot <= 374; ++slot) {
         for (const NamedField &f : recordFields)
-            QVERIFY2((fresh->slot(slot).*f.field).empty(), f.name);
+            QVERIFY2((compounds::compoundSlot(slot).*f.field).empty(), f.name);
     }
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, compounds::compoundSlot(0));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, compounds::compoundSlot(375));
 }
 
 void TestCompounds::meltingComesBeforeBoiling()
@@ -451,7 +441,7 @@ void TestCompounds::meltingComesBeforeBoiling()
     // Aluminiumchlorid keeps the melting point the catalogue has always given, without the pressure mark.
     const QSet<int> kept{2};
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        const CompoundRecord &r = catalogue().slot(slot);
+        const CompoundRecord &r = compounds::compoundSlot(slot);
         const QByteArray where = "slot " + QByteArray::number(slot) + ": " + ui::toQString(r.meltingPoint).toUtf8() +
                                  " / " + ui::toQString(r.boilingPoint).toUtf8();
         if (decomposes(r.meltingPoint))
@@ -475,7 +465,7 @@ void TestCompounds::gasDensitiesFitTheMolarMass()
     const QSet<int> kept{161};
     int gases = 0;
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        const CompoundRecord &r = catalogue().slot(slot);
+        const CompoundRecord &r = compounds::compoundSlot(slot);
         const QByteArray where = "slot " + QByteArray::number(slot) + ": " + ui::toQString(r.density).toUtf8();
         const std::optional<double> boiling = leadingNumber(r.boilingPoint);
         if (!r.density.ends_with(u"g*l^-1")) {
@@ -502,8 +492,8 @@ void TestCompounds::loadFillsListsAndPicksNothing()
     QStringList names;
     QStringList formulas;
     for (int slot = 1; slot <= compounds::compoundCount; ++slot) {
-        names << ui::toQString(catalogue().slot(slot).name);
-        formulas << ui::toQString(catalogue().slot(slot).formula);
+        names << ui::toQString(compounds::compoundSlot(slot).name);
+        formulas << ui::toQString(compounds::compoundSlot(slot).formula);
     }
     for (auto [list, keys] : {std::pair{nameList(browser), names}, std::pair{formulaList(browser), formulas}}) {
         QStringList shown = entries(list);
@@ -745,7 +735,7 @@ void TestCompounds::pickShowsTheHighestMatchingSlot_data()
         << QStringList{u"Ammoniumsulfat"_s,    u"(NH4)2SO4"_s,       u"s"_s, u"1,8"_s,
                        u"132,1  g*mol^-1"_s,   u"280z °C"_s,         {},     u"220   J*mol^-1*K^-1"_s,
                        u"-1180   kJ*mol^-1"_s, u"-902   kJ*mol^-1"_s}
-        << ui::toQString(catalogue().slot(9).descriptionPart1) + u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s;
+        << ui::toQString(compounds::compoundSlot(9).descriptionPart1) + u"(NH4)2SO4 ---> NH4HSO4 + NH3"_s;
     QTest::newRow("free enthalpy alone")
         << u"lb_verb"_s << u"C3H2Br"_s << 0
         << QStringList{u"2-Brompropan"_s, u"C3H2Br"_s,  u"l"_s, u"1306"_s, u"123,0  g*mol^-1"_s,

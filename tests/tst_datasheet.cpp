@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "elements/datasheetwindow.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -22,8 +25,7 @@ const QString confirmation = u"Die Daten zum Element wurden in die Zwischenablag
 
 elements::DataSheetWindow *openSheet(int atomicNumber)
 {
-    elements::selectElement(atomicNumber);
-    auto *sheet = new elements::DataSheetWindow;
+    auto *sheet = new elements::DataSheetWindow(elements::catalogueRecord(atomicNumber));
     sheet->open();
     return sheet;
 }
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void copiedTextIsExact();
     void copyingTwiceCopiesAndConfirmsTwice();
     void nextOpeningShowsOnlyTheNextElement();
+    void windowKeepsTheRecordItWasGiven();
     void focusTabOrderAndKeys();
     void valuesAreReadOnceBesideTheirCaptions();
     void descriptionBoxShowsItsCaret();
@@ -144,6 +147,21 @@ void TestDataSheet::nextOpeningShowsOnlyTheNextElement()
     QCOMPARE(sheet->windowTitle(), u"Element Info: Helium"_s);
     QVERIFY(sheet->close()); // the close box unloads as well
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestDataSheet::windowKeepsTheRecordItWasGiven()
+{
+    // The caller's record is given to the window, then changed and freed before the window loads and copies:
+    // the window shows what it was given.
+    auto record = std::make_unique<elements::ElementRecord>(elements::catalogueRecord(26));
+    auto *sheet = new elements::DataSheetWindow(*record);
+    *record = elements::catalogueRecord(1);
+    record.reset();
+    sheet->open();
+    QCOMPARE(sheet->windowTitle(), u"Element Info: Eisen"_s);
+    QCOMPARE(caption(sheet, u"ordzahl_lbl"), u"26"_s);
+    QVERIFY(sheet->copyText().startsWith(u"Element Info: Eisen\r\nSymbol: Fe\r\n"_s));
+    sheet->unload();
 }
 
 void TestDataSheet::focusTabOrderAndKeys()

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "elements/elementcatalogue.h"
@@ -39,7 +40,7 @@ private Q_SLOTS:
     void everyRecordIsWellFormed_data();
     void everyRecordIsWellFormed();
     void descriptionsHaveTheirShape();
-    void catalogueFillsOnFirstReadingAndSelectionCopiesEverything();
+    void catalogueGivesEachRecordByAtomicNumber();
 };
 
 void TestElements::tellingRows_data()
@@ -247,29 +248,23 @@ void TestElements::descriptionsHaveTheirShape()
         elements::joinedDescription(record(89)).startsWith(u"Actinium ist ein silberweißes radioaktives Metall."_s));
 }
 
-void TestElements::catalogueFillsOnFirstReadingAndSelectionCopiesEverything()
+void TestElements::catalogueGivesEachRecordByAtomicNumber()
 {
-    // Nothing has filled the catalogue yet: the first reading fills it, whoever reads first.
-    QVERIFY(!elements::catalogueFilled());
-    QVERIFY(elements::currentElement().name.empty());
-    QCOMPARE(ui::toQString(elements::catalogueRecord(109).atomicMass), u"[266]"_s);
-    QVERIFY(elements::catalogueFilled());
-    QVERIFY(elements::currentElement().name.empty()); // filling does not select
+    // Every atomic number from 1 to 109 gives its own record, with fields empty where the data has none; no
+    // other number gives one.
+    for (int z = 1; z <= elements::elementCount; ++z)
+        QCOMPARE(ui::toQString(elements::catalogueRecord(z).atomicNumber), QString::number(z));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, elements::catalogueRecord(0));
     QVERIFY_THROWS_EXCEPTION(std::out_of_range, elements::catalogueRecord(110));
-
-    // A second selection leaves nothing of the first, also in fields that are empty in the second.
-    elements::selectElement(1);
-    QCOMPARE(ui::toQString(elements::currentElement().electronegativity), u"2,1"_s);
-    elements::selectElement(66);
-    QCOMPARE(ui::toQString(elements::currentElement().name), u"Dysprosium"_s);
-    QVERIFY(elements::currentElement().electronegativity.empty());
-    elements::selectElement(2);
-    QVERIFY(elements::currentElement().electronegativity.empty());
-    elements::selectElement(109);
-    const elements::ElementRecord &current = elements::currentElement();
-    QVERIFY(current.electronConfiguration.empty() && elements::joinedDescription(current).isEmpty());
-    for (auto field : {current.density, current.meltingPoint, current.boilingPoint, current.electronegativity})
+    QCOMPARE(ui::toQString(elements::catalogueRecord(1).electronegativity), u"2,1"_s);
+    QCOMPARE(ui::toQString(elements::catalogueRecord(66).name), u"Dysprosium"_s);
+    QVERIFY(elements::catalogueRecord(66).electronegativity.empty());
+    QVERIFY(elements::catalogueRecord(2).electronegativity.empty());
+    const elements::ElementRecord &meitnerium = elements::catalogueRecord(109);
+    QCOMPARE(ui::toQString(meitnerium.atomicMass), u"[266]"_s);
+    QVERIFY(meitnerium.electronConfiguration.empty() && elements::joinedDescription(meitnerium).isEmpty());
+    for (auto field :
+         {meitnerium.density, meitnerium.meltingPoint, meitnerium.boilingPoint, meitnerium.electronegativity})
         QCOMPARE(ui::toQString(field), u"-"_s);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The program's own font configuration: Qt sees its faces and no other, whatever the machine has installed,
@@ -154,7 +155,6 @@ void TestFontCoverage::facesTheWindowsName()
 void TestFontCoverage::everyCharacterIsCovered_data()
 {
     QTest::addColumn<QString>("text");
-    elements::fillElementCatalogue();
     for (const elements::ElementRecord &record : elements::elementData()) {
         const QStringList fields{ui::toQString(record.name),
                                  ui::toQString(record.symbol),
@@ -194,7 +194,7 @@ void TestFontCoverage::everyCharacterIsCovered_data()
 
     QTest::newRow("splash window") << shownBy(new app::SplashWindow([] {}));
     QTest::newRow("periodic table window") << shownBy(new app::MainWindow);
-    QTest::newRow("data sheet window") << shownBy(new elements::DataSheetWindow);
+    QTest::newRow("data sheet window") << shownBy(new elements::DataSheetWindow(elements::ElementRecord{}));
     QTest::newRow("compound browser") << shownBy(new compounds::CompoundBrowser);
     QTest::newRow("glossary window") << shownBy(new reference::GlossaryWindow);
     QTest::newRow("hazard phrases") << shownBy(new reference::PhraseWindow(reference::PhraseList::Hazard));

@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/appearance.h"
 
 #include "ui/fonts.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QFile>
@@ -18,7 +20,7 @@ namespace ui {
 void applyAppearance()
 {
     QPixmapCache::setCacheLimit(0);
-    QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+    QApplication::setStyle(zoomingStyle(QStyleFactory::create(u"Fusion"_s)));
     QApplication::setPalette(QApplication::style()->standardPalette());
     checkFonts();
     QApplication::setFont(fontFor(Font{}));
@@ -42,6 +44,29 @@ QPixmap picture(const QString &path)
     }
     pictures.insert(key, pixmap);
     return pixmap;
+}
+
+QPixmap picture(const QString &path, qreal zoom)
+{
+    if (zoom == 1.0)
+        return picture(path);
+    const qreal ratio = qApp->devicePixelRatio();
+    QString doubled = path;
+    doubled.insert(doubled.lastIndexOf(u'.'), u"@2x"_s);
+    QPixmap source;
+    if (ratio * zoom > 1.0 && QFile::exists(doubled)) {
+        source.load(doubled);
+        source.setDevicePixelRatio(2.0);
+    } else {
+        source.load(path);
+    }
+    if (source.isNull())
+        return source;
+    const QSizeF size = source.deviceIndependentSize() * zoom * ratio;
+    QPixmap scaled = source.scaled(QSize(qRound(size.width()), qRound(size.height())), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    return scaled;
 }
 
 QIcon icon(const QString &path)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/form.h"
@@ -11,6 +12,7 @@
 #include "ui/text.h"
 #include "ui/twips.h"
 #include "ui/widgets.h"
+#include "ui/zoom.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,10 +49,18 @@ QWidget *currentOwner()
     return QApplication::activeWindow();
 }
 
-QRect pixelRect(const Control &control)
+QRect pixelRect(const Control &control, qreal zoom)
 {
-    return QRect(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
-                 twipsToPixels(control.height));
+    return zoomedRect(control.left, control.top, control.width, control.height, zoom);
+}
+
+// The description's font at the window's zoom: the same face, its size multiplied.
+QFont zoomedFont(const QFont &font, qreal zoom)
+{
+    QFont result = font;
+    if (zoom != 1.0)
+        result.setPointSizeF(font.pointSizeF() * zoom);
+    return result;
 }
 
 Qt::Alignment alignmentOf(Align align)
@@ -96,6 +106,10 @@ protected:
             const QLine l = line->line();
             const int w = line->width();
             const QColor colour = line->colour();
+            if (const int unit = line->unit(); unit > 1) {
+                paintZoomed(painter, l, w, unit, colour);
+                continue;
+            }
             if (w <= 1) {
                 painter.setPen(QPen(colour, 1));
                 painter.drawLine(l);
@@ -113,6 +127,28 @@ protected:
             }
         }
     }
+
+private:
+    // A line at a zoom whose one-pixel lines are `unit` pixels wide: the picture of the line at 100 %, each of its
+    // pixels a square of `unit` pixels.
+    static void paintZoomed(QPainter &painter, const QLine &l, int w, int unit, const QColor &colour)
+    {
+        const int along = unit - 1;
+        const int offset = w <= 1 ? 0 : unit;
+        const int across = (w <= 1 ? unit : unit * w) - 1;
+        if (l.y1() == l.y2()) {
+            painter.fillRect(QRect(QPoint(std::min(l.x1(), l.x2()), l.y1() + offset),
+                                   QPoint(std::max(l.x1(), l.x2()) + along, l.y1() + offset + across)),
+                             colour);
+        } else if (l.x1() == l.x2()) {
+            painter.fillRect(QRect(QPoint(l.x1() + offset, std::min(l.y1(), l.y2())),
+                                   QPoint(l.x1() + offset + across, std::max(l.y1(), l.y2()) + along)),
+                             colour);
+        } else {
+            painter.setPen(QPen(colour, std::max(1, w) * unit));
+            painter.drawLine(l);
+        }
+    }
 };
 
 } // namespace
@@ -127,12 +163,20 @@ QString controlName(std::u16string_view name, int index)
 
 Line::Line(const Control &control, QObject *parent)
     : QObject(parent)
+    , m_control(control)
     , m_line(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
              twipsToPixels(control.height))
     , m_colour(control.foreColour == noColour ? 0x80000008u : control.foreColour)
     , m_width(control.lineWidth)
 {
     setObjectName(controlName(control.name, control.index));
+}
+
+void Line::setZoom(qreal zoom)
+{
+    m_line = QLine(zoomedPixels(m_control.left, zoom), zoomedPixels(m_control.top, zoom),
+                   zoomedPixels(m_control.width, zoom), zoomedPixels(m_control.height, zoom));
+    m_unit = zoomedLineWidth(zoom);
 }
 
 QColor Line::colour() const
@@ -222,9 +266,6 @@ void Form::build()
     layout->addWidget(m_client);
     if (!m_description.menu.empty())
         buildMenu();
-    const QSize clientSize(twipsToPixels(m_description.clientWidth), twipsToPixels(m_description.clientHeight));
-    m_client->resize(clientSize); // controls are placed within it before the layout first runs
-
     m_controls.reserve(m_description.controls.size());
     for (const Control &control : m_description.controls) {
         QWidget *parent = m_client;
@@ -235,15 +276,144 @@ void Form::build()
         m_controls.push_back(createControl(control, parent));
     }
     applyTabOrder();
+    applyZoom(Zoom::instance().factor());
+    connect(&Zoom::instance(), &Zoom::changed, this, &Form::followZoom);
+    if (m_description.keyPreview)
+        installEventFilter(this);
+}
+
+void Form::applyZoom(qreal zoom)
+{
+    const bool wasZoomed = m_zoom != 1.0;
+    m_zoom = zoom;
+    setZoomOf(this, zoom);
+    const int unit = zoomedLineWidth(zoom);
+    m_frameWidth = m_frameWidth == 0 ? 0 : dialogFrameWidth * unit;
+    layout()->setContentsMargins(m_frameWidth, m_frameWidth, m_frameWidth, m_frameWidth);
+    if (m_menuBar && (zoom != 1.0 || wasZoomed)) {
+        // The menus are windows of their own, which take no font from the menu bar.
+        const QFont font = zoom == 1.0 ? QFont() : zoomedFont(QApplication::font(), zoom);
+        m_menuBar->setFont(font);
+        for (QMenu *menu : m_menuBar->findChildren<QMenu *>()) {
+            menu->setFont(font);
+            setZoomOf(menu, zoom);
+        }
+    }
+    const QSize clientSize(zoomedPixels(m_description.clientWidth, zoom),
+                           zoomedPixels(m_description.clientHeight, zoom));
+    m_client->resize(clientSize); // controls are placed within it before the layout first runs
+
+    // Labels last, those beside a caption after their caption: a label fits its caption to its face and to its
+    // container, and keeps clear of its caption label.
+    for (int pass = 0; pass < 3; ++pass) {
+        for (size_t i = 0; i < m_controls.size(); ++i) {
+            const Control &control = m_description.controls[i];
+            if (auto *line = qobject_cast<Line *>(m_controls[i])) {
+                if (pass == 0)
+                    line->setZoom(zoom);
+                continue;
+            }
+            auto *widget = qobject_cast<QWidget *>(m_controls[i]);
+            if (!widget)
+                continue;
+            auto *label = qobject_cast<Label *>(widget);
+            if (pass == 0)
+                zoomControl(control, widget, zoom);
+            else if (label && pass == (label->captionLabel() ? 2 : 1))
+                label->setDesign(pixelRect(control, zoom), control.flags & AutoSize);
+        }
+    }
 
     const int menuHeight = m_menuBar ? m_menuBar->sizeHint().height() : 0;
     const QSize size(clientSize.width() + 2 * m_frameWidth, clientSize.height() + menuHeight + 2 * m_frameWidth);
+    // What the fit to the screen's free area measures: the window at 100 %.
+    Zoom::setNaturalSize(this, (QSizeF(size) / zoom).toSize());
     if (m_description.border == Border::Sizable)
         resize(size);
     else
         setFixedSize(size);
-    if (m_description.keyPreview)
-        installEventFilter(this);
+}
+
+void Form::zoomControl(const Control &control, QWidget *widget, qreal zoom)
+{
+    widget->setGeometry(pixelRect(control, zoom));
+    if (control.kind != Kind::Image && control.kind != Kind::Frame && control.kind != Kind::PictureBox)
+        widget->setFont(zoomedFont(fontFor(control.font), zoom));
+    if (auto *frame = qobject_cast<Frame *>(widget))
+        frame->setLineWidth(zoomedLineWidth(zoom));
+    if (auto *box = qobject_cast<PictureBox *>(widget)) {
+        box->setBorder(!(control.flags & NoBorder)); // as wide as the zoom's lines
+        if (!control.picture.empty())
+            box->setPicture(ui::picture(toQString(control.picture), zoom));
+    }
+    if (auto *picture = qobject_cast<Picture *>(widget))
+        picture->setPixmap(ui::picture(toQString(control.picture), zoom));
+}
+
+// A window that opens larger than the free area of its screen at the program's zoom opens zoomed down to fit.
+void Form::fitZoomTo(const QScreen *screen)
+{
+    winId(); // the platform's frame, where it knows it before the window is shown
+    const qreal zoom = Zoom::instance().fittingZoom(naturalSize(), Zoom::decorationOf(this), screen);
+    if (zoom != m_zoom)
+        applyZoom(zoom);
+}
+
+// The program's zoom changed: the window takes it, or the largest zoom below it at which it fits its screen, and
+// keeps its centre where it was (inside the screen's free area).
+void Form::followZoom()
+{
+    const QScreen *screen = this->screen();
+    if (!isVisible() || !screen) {
+        applyZoom(Zoom::instance().factor());
+        return;
+    }
+    const QMargins decoration = Zoom::decorationOf(this);
+    const qreal zoom = Zoom::instance().fittingZoom(naturalSize(), decoration, screen);
+    if (zoom != m_zoom)
+        zoomAroundCentre(zoom, decoration, screen->availableGeometry());
+}
+
+// A window manager tells the frame it draws around a window once the window is shown: a window that then turns
+// out larger than the free area, its frame included, zooms down to fit.
+void Form::fitFrame()
+{
+    const QScreen *screen = this->screen();
+    if (!m_loaded || !screen)
+        return;
+    const QMargins decoration = Zoom::decorationOf(this);
+    const qreal zoom = Zoom::fittingZoom(naturalSize(), decoration, screen, m_zoom);
+    if (zoom < m_zoom)
+        zoomAroundCentre(zoom, decoration, screen->availableGeometry());
+}
+
+void Form::zoomAroundCentre(qreal zoom, const QMargins &decoration, const QRect &available)
+{
+    const QPoint centre = frameGeometry().center();
+    applyZoom(zoom);
+    QRect frame(QPoint(), size().grownBy(decoration));
+    frame.moveCenter(centre);
+    const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    move(x, y);
+}
+
+bool Form::event(QEvent *event)
+{
+    // A window manager has framed a window by the time it activates it.
+    if (event->type() == QEvent::WindowActivate && m_loaded && !m_frameFitted) {
+        const QWindow *handle = windowHandle();
+        if (handle && !handle->frameMargins().isNull()) {
+            m_frameFitted = true;
+            QMetaObject::invokeMethod(this, &Form::fitFrame, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::event(event);
+}
+
+QSize Form::naturalSize() const
+{
+    return Zoom::naturalSize(this);
 }
 
 void Form::buildMenu()
@@ -327,14 +497,11 @@ QObject *Form::createControl(const Control &control, QWidget *parent)
         auto *box = new PictureBox(parent);
         box->setBorder(!(control.flags & NoBorder));
         setColour(box, QPalette::Window, control.backColour);
-        if (!control.picture.empty())
-            box->setPicture(ui::picture(toQString(control.picture)));
         widget = box;
         break;
     }
     case Kind::Image: {
         auto *picture = new Picture(parent);
-        picture->setPixmap(ui::picture(toQString(control.picture)));
         picture->setScaledContents(control.flags & Stretch);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         widget = picture;
@@ -352,17 +519,12 @@ QObject *Form::createControl(const Control &control, QWidget *parent)
     }
     }
     widget->setObjectName(name);
-    widget->setGeometry(pixelRect(control));
-    if (control.kind != Kind::Image && control.kind != Kind::Frame && control.kind != Kind::PictureBox)
-        widget->setFont(fontFor(control.font));
     if (!control.toolTip.empty()) {
         widget->setToolTip(toQString(control.toolTip));
         widget->setAccessibleDescription(toQString(control.toolTip));
     }
     if (!control.accessibleName.empty())
         widget->setAccessibleName(toQString(control.accessibleName));
-    if (auto *label = qobject_cast<Label *>(widget))
-        label->setDesign(pixelRect(control), control.flags & AutoSize);
     if (control.tabIndex < 0 || control.kind == Kind::Label || control.kind == Kind::Image ||
         control.kind == Kind::Frame)
         widget->setFocusPolicy(Qt::NoFocus);
@@ -438,6 +600,7 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     winId();
     if (QWindow *handle = windowHandle())
         handle->setTransientParent(owner ? owner->window()->windowHandle() : nullptr);
+    fitZoomTo(owner ? owner->screen() : QGuiApplication::primaryScreen());
     place(owner);
     show();
     activateWindow();
@@ -504,10 +667,11 @@ void Form::paintEvent(QPaintEvent *event)
     // button face up to the client area.
     const QColor face = palette().color(QPalette::Button);
     QPainter painter(this);
-    drawEdgeRing(painter, rect(), 0, face, bevel::darkShadow);
-    drawEdgeRing(painter, rect(), 1, bevel::highlight, bevel::shadow);
-    for (int inset = 2; inset < m_frameWidth; ++inset)
-        drawEdgeRing(painter, rect(), inset, face, face);
+    const int unit = zoomedLineWidth(m_zoom);
+    drawEdgeRing(painter, rect(), 0, face, bevel::darkShadow, unit);
+    drawEdgeRing(painter, rect(), unit, bevel::highlight, bevel::shadow, unit);
+    for (int inset = 2 * unit; inset < m_frameWidth; inset += unit)
+        drawEdgeRing(painter, rect(), inset, face, face, unit);
 }
 
 void Form::closeEvent(QCloseEvent *event)

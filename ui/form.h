@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -22,6 +23,7 @@
 class QAction;
 class QMenuBar;
 class QPushButton;
+class QScreen;
 
 namespace ui {
 
@@ -82,9 +84,14 @@ public:
     QLine line() const { return m_line; } // pixels
     QColor colour() const;
     int width() const { return m_width; }
+    // At a zoom the line's coordinates are multiplied, and each pixel of its width becomes `unit` pixels.
+    void setZoom(qreal zoom);
+    int unit() const { return m_unit; }
 
 private:
+    const Control &m_control;
     QLine m_line;
+    int m_unit = 1;
     Colour m_colour;
     int m_width;
 };
@@ -169,6 +176,7 @@ protected:
     void closesWindow(QAbstractButton *button) { on(button, &QAbstractButton::clicked, &Form::unload); }
 
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -180,6 +188,15 @@ private:
     void applyTabOrder();
     void loadAndDisplay(Qt::WindowModality modality);
     void place(QWidget *owner);
+    // The zoom (see zoom.h): places, sizes and fonts of the controls and the window's size at `zoom`.
+    void applyZoom(qreal zoom);
+    static void zoomControl(const Control &control, QWidget *widget, qreal zoom);
+    void fitZoomTo(const QScreen *screen);
+    void followZoom();
+    void fitFrame();
+    void zoomAroundCentre(qreal zoom, const QMargins &decoration, const QRect &available);
+    QSize naturalSize() const;
+    QPoint onScreen(QPoint topLeft, const QRect &available) const;
 
     const Window &m_description;
     QWidget *m_client = nullptr;
@@ -193,6 +210,8 @@ private:
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
     bool m_loaded = false;
     int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
+    qreal m_zoom = 1.0;
+    bool m_frameFitted = false; // checked against the screen with the frame the window manager drew
 };
 
 } // namespace ui

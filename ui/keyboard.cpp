@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/keyboard.h"
@@ -45,24 +46,27 @@ void moveFocusByKeyboard(QWidget *widget)
     widget->update(); // it may have had the focus without its mark
 }
 
-void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill)
+void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill, int dotSize)
 {
-    if (rect.width() < 1 || rect.height() < 1)
+    if (rect.width() < dotSize || rect.height() < dotSize)
         return;
     const QColor dots = contrast(Qt::black, fill) >= contrast(Qt::white, fill) ? QColor(Qt::black) : QColor(Qt::white);
-    // Filled one-pixel squares rather than a dashed pen: a dash pattern scales with the pen and blurs where a
-    // line straddles device pixels.
+    // Filled squares of whole pixels rather than a dashed pen: a dash pattern scales with the pen and blurs where
+    // a line straddles device pixels.
+    const int d = dotSize;
+    const int right = rect.right() - d + 1;
+    const int bottom = rect.bottom() - d + 1;
     const auto dot = [&](int x, int y) {
-        if (((x - rect.left()) + (y - rect.top())) % 2 == 0)
-            painter.fillRect(QRect(x, y, 1, 1), dots);
+        if (((x - rect.left()) / d + (y - rect.top()) / d) % 2 == 0)
+            painter.fillRect(QRect(x, y, d, d), dots);
     };
-    for (int x = rect.left(); x <= rect.right(); ++x) {
+    for (int x = rect.left(); x <= right; x += d) {
         dot(x, rect.top());
-        dot(x, rect.bottom());
+        dot(x, bottom);
     }
-    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+    for (int y = rect.top() + d; y < bottom; y += d) {
         dot(rect.left(), y);
-        dot(rect.right(), y);
+        dot(right, y);
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -28,7 +29,7 @@ void moveFocusByKeyboard(QWidget *widget);
 // left corner, each dot one device-independent pixel (two by two device pixels at 200 %), in black or white,
 // whichever stands out more against `fill`. One of the two always has a contrast of at least 4.5:1 (the two
 // contrasts multiply to 21), so the mark shows on every key colour and on a selected row.
-void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill);
+void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill, int dotSize = 1);
 
 // What the user has typed in one go, as a list's type-ahead collects it: keys that follow each other within the
 // application's keyboard input interval add up; after a longer pause the next key starts afresh. The keys' own

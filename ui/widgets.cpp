@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/widgets.h"
 
 #include "ui/clipboard.h"
 #include "ui/collation.h"
+#include "ui/zoom.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -128,21 +130,33 @@ void Label::selectWholeCaption()
 
 void Label::setDesign(const QRect &box, bool autoSize)
 {
+    m_box = box;
     m_design = box;
     m_autoSize = autoSize;
+    if (m_caption)
+        keepClearOfCaption();
     fitCaption();
 }
 
 void Label::belongsTo(const Label *caption)
 {
     m_caption = caption;
-    constexpr int gap = 4;
+    if (keepClearOfCaption())
+        fitCaption();
+}
+
+bool Label::keepClearOfCaption()
+{
+    m_design = m_box;
+    const Label *caption = m_caption;
+    const int gap = qRound(4 * zoomOf(this));
     const int captionEnd = caption->x() + caption->width() + gap;
     if (caption->y() < m_design.bottom() && m_design.top() < caption->y() + caption->height() &&
         captionEnd > m_design.left() && caption->x() < m_design.left()) {
         m_design.moveLeft(captionEnd);
-        fitCaption();
+        return true;
     }
+    return false;
 }
 
 void Label::setCaption(const QString &caption)
@@ -177,15 +191,17 @@ void Label::fitCaption()
     setGeometry(left, m_design.top(), width, height);
 }
 
-void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight)
+void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight,
+                  int width)
 {
-    // Filled one-pixel strips rather than lines: a pen of one pixel at a density of 2 straddles the pixel
-    // boundary and leaves the outermost device pixels unpainted.
+    // Filled strips rather than lines: a pen of one pixel at a density of 2 straddles the pixel boundary and
+    // leaves the outermost device pixels unpainted.
     const QRect r = rect.adjusted(inset, inset, -inset, -inset);
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
+    const int w = width;
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - w, w), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), w, r.height() - w), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), bottomRight);
+    painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), bottomRight);
 }
 
 Button::Button(const QString &text, QWidget *parent)
@@ -203,17 +219,18 @@ void Button::paintEvent(QPaintEvent *event)
     const QColor face = palette().color(QPalette::Button);
     painter.fillRect(rect(), face);
     const bool down = isDown();
+    const int unit = zoomedLineWidth(zoomOf(this));
     if (down) {
-        drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::shadow);
+        drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::shadow, unit);
     } else {
-        drawEdgeRing(painter, rect(), 0, bevel::highlight, bevel::darkShadow);
-        drawEdgeRing(painter, rect(), 1, face, bevel::shadow);
+        drawEdgeRing(painter, rect(), 0, bevel::highlight, bevel::darkShadow, unit);
+        drawEdgeRing(painter, rect(), unit, face, bevel::shadow, unit);
     }
     painter.setPen(palette().color(QPalette::ButtonText));
-    const QRect textRect = rect().translated(down ? 1 : 0, down ? 1 : 0);
+    const QRect textRect = rect().translated(down ? unit : 0, down ? unit : 0);
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, text());
     if (showsFocusMark(this))
-        drawFocusMark(painter, rect().adjusted(3, 3, -3, -3), face);
+        drawFocusMark(painter, rect().adjusted(3 * unit, 3 * unit, -3 * unit, -3 * unit), face, unit);
 }
 
 Picture::Picture(QWidget *parent)
@@ -254,7 +271,7 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setBorder(bool border)
 {
     m_border = border;
-    const int width = border ? 2 : 0;
+    const int width = border ? 2 * zoomedLineWidth(zoomOf(this)) : 0;
     setContentsMargins(width, width, width, width);
     update();
 }
@@ -274,27 +291,35 @@ void PictureBox::setPainter(Painter painter)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const qreal zoom = zoomOf(this);
+    const int unit = zoomedLineWidth(zoom);
     if (m_border) {
         // The classic sunken edge: dark grey over black at the top and left, white over button face at the
         // bottom and right.
-        drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::highlight);
-        drawEdgeRing(painter, rect(), 1, bevel::darkShadow, palette().color(QPalette::Button));
+        drawEdgeRing(painter, rect(), 0, bevel::shadow, bevel::highlight, unit);
+        drawEdgeRing(painter, rect(), unit, bevel::darkShadow, palette().color(QPalette::Button), unit);
     }
     const QRect inside = contentsRect();
     if (!m_picture.isNull() || m_painter) {
         painter.save();
         painter.setClipRect(inside);
         painter.translate(inside.topLeft());
-        const QRect area(QPoint(0, 0), inside.size());
         if (!m_picture.isNull())
-            painter.drawPixmap(0, 0, m_picture);
-        if (m_painter)
+            painter.drawPixmap(0, 0, m_picture); // drawn for the zoom already (see appearance.h)
+        if (m_painter) {
+            // The window paints at 100 %; the zoom enlarges its drawing, which stays as sharp as its strokes.
+            QRect area(QPoint(0, 0), inside.size());
+            if (zoom != 1.0) {
+                painter.scale(zoom, zoom);
+                area.setSize((QSizeF(area.size()) / zoom).toSize());
+            }
             m_painter(painter, area);
+        }
         painter.restore();
     }
     // One pixel clear of the border, over the picture's white margin.
     if (showsFocusMark(this))
-        drawFocusMark(painter, inside.adjusted(1, 1, -1, -1), palette().color(QPalette::Window));
+        drawFocusMark(painter, inside.adjusted(unit, unit, -unit, -unit), palette().color(QPalette::Window), unit);
 }
 
 TextBox::TextBox(QWidget *parent)
@@ -500,7 +525,8 @@ void ListBox::paintEvent(QPaintEvent *event)
     row.setRight(viewport()->width() - 1);
     const bool selected = current.isValid() && selectionModel()->isSelected(current);
     QPainter painter(viewport());
-    drawFocusMark(painter, row, palette().color(selected ? QPalette::Highlight : QPalette::Base));
+    drawFocusMark(painter, row, palette().color(selected ? QPalette::Highlight : QPalette::Base),
+                  zoomedLineWidth(zoomOf(this)));
 }
 
 void ListBox::keyPressEvent(QKeyEvent *event)

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Brisolt-Software
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
@@ -55,10 +56,12 @@ protected:
 
 private:
     void fitCaption();
+    bool keepClearOfCaption();
     void copySelection();
     void selectWholeCaption();
 
-    QRect m_design;
+    QRect m_box;    // the described box
+    QRect m_design; // the box the caption fits into: the described box, clear of its caption label
     bool m_autoSize = false;
     QPointer<const Label> m_caption;
 };
@@ -71,8 +74,10 @@ inline const QColor darkShadow{Qt::black};
 } // namespace bevel
 
 // One ring of a classic 3D edge along the inside of `rect`, `inset` pixels in: the top and left side in one
-// colour, the bottom and right side in the other, each line one pixel wide at any screen density.
-void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight);
+// colour, the bottom and right side in the other, each line `width` pixels wide (one at 100 %, see zoom.h) at any
+// screen density.
+void drawEdgeRing(QPainter &painter, const QRect &rect, int inset, const QColor &topLeft, const QColor &bottomRight,
+                  int width = 1);
 
 // A push button; a graphical one shows its background colour flat, in a classic raised bevel, and its focus
 // by the classic dotted rectangle inside the bevel.
