@@ -4,6 +4,7 @@
 #include "ui/context.h"
 
 #include "ui/inputpolicy.h"
+#include "ui/zoom.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -20,6 +21,7 @@ QPointer<ApplicationContext> currentContext;
 ApplicationContext::ApplicationContext()
     : QObject(QCoreApplication::instance())
     , m_inputPolicy(new InputPolicy(this))
+    , m_zoom(new Zoom(this))
 {
     currentContext = this;
 }

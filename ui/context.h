@@ -8,8 +8,10 @@
 namespace ui {
 
 class InputPolicy;
+class Zoom;
 
-// What the program holds once per application object: the input policy and the count of loaded windows. The
+// What the program holds once per application object: the input policy, the zoom and the count of loaded
+// windows. The
 // program's start creates it and deletes it before the application object goes; where nothing created one
 // (a test), the first window creates one that the application object owns. Nothing of it outlives the
 // application object, so that a second one in the same process starts afresh.
@@ -25,11 +27,13 @@ public:
     static ApplicationContext &current();
 
     InputPolicy &inputPolicy() const { return *m_inputPolicy; }
+    Zoom &zoom() const { return *m_zoom; }
     int loadedWindows = 0;
     bool endWhenNoneLoaded = false;
 
 private:
     InputPolicy *m_inputPolicy; // a child
+    Zoom *m_zoom;               // a child
 };
 
 } // namespace ui
