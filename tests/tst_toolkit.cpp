@@ -62,11 +62,11 @@ constexpr ui::Window fixedWindow{.name = u"probe",
                                  .clientHeight = 3000,
                                  .border = ui::Border::FixedDialog,
                                  .controls = controls};
-// Larger than the offscreen platform's screen of 800 x 600 pixels.
+// Larger than the offscreen platform's screen of 800 x 800 pixels, even zoomed down as far as a window goes to fit.
 constexpr ui::Window hugeWindow{.name = u"probe",
                                 .caption = u"Probe",
-                                .clientWidth = 18000,
-                                .clientHeight = 13500,
+                                .clientWidth = 60000,
+                                .clientHeight = 60000,
                                 .border = ui::Border::FixedDialog,
                                 .placement = ui::Placement::CenterScreen,
                                 .controls = controls};
