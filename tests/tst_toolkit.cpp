@@ -10,6 +10,7 @@
 #include "ui/inputpolicy.h"
 #include "ui/messagebox.h"
 #include "ui/widgets.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -759,6 +760,14 @@ void TestToolkit::fixedWindowGrowsOnWaylandOnlyForAMoment()
     QVERIFY(probe->maximumWidth() > fixed.width() && probe->maximumHeight() > fixed.height());
     probe->resize(fixed + QSize(100, 50)); // as the compositor does
     QTRY_COMPARE(probe->size(), fixed);
+    // A zoom step fixes the window anew at its zoomed size, which is then the size it may leave for a moment.
+    QVERIFY(ui::Zoom::instance().zoomIn());
+    QTRY_VERIFY(probe->width() > fixed.width());
+    const QSize zoomed = probe->size();
+    QTRY_VERIFY(probe->maximumWidth() > zoomed.width() && probe->maximumHeight() > zoomed.height());
+    probe->resize(zoomed + QSize(100, 50));
+    QTRY_COMPARE(probe->size(), zoomed);
+    ui::Zoom::instance().reset();
     probe->unload();
 }
 

@@ -165,14 +165,19 @@ void InputPolicy::watchWindow(QWidget *window, const QEvent *event)
         break;
     }
     case QEvent::Resize: {
-        const QSize fixed = window->property(fixedSizeProperty).toSize();
-        if (!fixed.isValid() || window->size() == fixed)
+        if (!window->property(fixedSizeProperty).toSize().isValid())
             break;
+        // Looked at once the change is complete: a window fixed anew at another size (a zoom step sets the
+        // least size first, then the largest) takes that size as its own; otherwise it returns to its size.
         QPointer<QWidget> guard(window);
         QMetaObject::invokeMethod(
             this,
-            [guard, fixed] {
-                if (guard && !(guard->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            [this, guard] {
+                if (!guard || (guard->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    return;
+                if (guard->minimumSize() == guard->maximumSize())
+                    letFixedWindowGrow(guard);
+                else if (const QSize fixed = guard->property(fixedSizeProperty).toSize(); guard->size() != fixed)
                     guard->resize(fixed);
             },
             Qt::QueuedConnection);
@@ -186,12 +191,8 @@ void InputPolicy::watchWindow(QWidget *window, const QEvent *event)
 void InputPolicy::windowShown(QWidget *window)
 {
     keepTitleBarOnScreen(window);
-    if (m_wayland && window->minimumSize() == window->maximumSize()) {
-        // The compositor may maximise it for a moment (Qt's title bar offers that to every window); it returns
-        // to this size.
-        window->setProperty(fixedSizeProperty, window->size());
-        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    }
+    if (m_wayland && window->minimumSize() == window->maximumSize())
+        letFixedWindowGrow(window);
     if (m_reshowing)
         return;
     QWidget *owner = QApplication::activeModalWidget();
@@ -205,6 +206,14 @@ void InputPolicy::windowShown(QWidget *window)
         m_holdingForCommand = false;
         releaseHeldKeys(window->windowHandle());
     }
+}
+
+// The compositor may maximise a fixed window for a moment (Qt's title bar offers that to every window); it returns
+// to its size.
+void InputPolicy::letFixedWindowGrow(QWidget *window)
+{
+    window->setProperty(fixedSizeProperty, window->size());
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void InputPolicy::windowHidden(QWidget *window)

@@ -121,6 +121,7 @@ private:
     void watchWindow(QWidget *window, const QEvent *event);
     void windowShown(QWidget *window);
     void windowHidden(QWidget *window);
+    void letFixedWindowGrow(QWidget *window);
     void windowsChanged();
     static void keepTitleBarOnScreen(QWidget *window);
 
