@@ -480,7 +480,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Nothing found: the focus stays where it is.
-    if (QAbstractButton *found = elementTyped(m_typed.add(text)))
+    if (QAbstractButton *found = elementTyped(m_typed.add(text, event->timestamp())))
         ui::moveFocusByKeyboard(found);
 }
 

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "app/splashwindow.h"
 #include "ui/appearance.h"
+#include "ui/context.h"
 #include "ui/form.h"
 #include "ui/language.h"
 
@@ -53,6 +54,8 @@ void startNoSessionBus()
 int runProgram(QApplication &application)
 {
     Q_UNUSED(application);
+    // The program's state of this application object; it goes before the application object does.
+    auto *context = new ui::ApplicationContext;
     // The program ends by its own rule (no window loaded after a handler has returned), not by Qt's.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     // Ties the windows to the installed desktop entry and its icon (Wayland desktops go by this name).
@@ -66,10 +69,13 @@ int runProgram(QApplication &application)
         splash->showModeless();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "brisolt-chemie: cannot start: %s\n", error.what());
+        delete context;
         return 1;
     }
     const int code = QApplication::exec();
     delete mainForm;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // windows unloaded at the end
+    delete context;
     return code;
 }
 

@@ -5,6 +5,7 @@
 
 #include "elements/elementcatalogue.h"
 #include "ui/clipboard.h"
+#include "ui/messagebox.h"
 #include "ui/text.h"
 #include "ui/widgets.h"
 

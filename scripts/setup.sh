@@ -30,10 +30,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libfontconfig-dev f
 # package (dpkg-dev, debhelper), runs lintian on it, looks up its manual page (man-db) and runs its autopkgtests
 # on it, the checks above and a search of its desktop entry through GLib (python3-gi, gir1.2-glib-2.0); the
 # format check runs clang-format 14 over the sources; the REUSE check runs reuse lint.
+# The monkey's runs on a real display use openbox, and weston with Qt's Wayland platform (qt6-wayland).
 # The font tests hold known faces only (fonts-dejavu-core, besides fonts-liberation2); fonts-noto-core gives
 # the machine a desktop's thousands of faces, so that every run shows the suite does not depend on them.
 test_packages=(desktop-file-utils appstream strace xvfb xdotool openbox wmctrl x11-utils dpkg-dev debhelper lintian
-    man-db python3-gi gir1.2-glib-2.0 clang-format-14 reuse fonts-dejavu-core fonts-noto-core)
+    man-db python3-gi gir1.2-glib-2.0 clang-format-14 reuse fonts-dejavu-core fonts-noto-core
+    weston qt6-wayland)
 
 # configure_and_build DIR [cmake options...] [-- targets...]
 # Configures every time, so that options given to an existing build folder take effect (CMake keeps the

@@ -42,7 +42,9 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself, or takes the one XVFB_DISPLAY names (where several people share a machine).
+Xvfb ${XVFB_DISPLAY:+":$XVFB_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
+    2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
     [ -s "$work/display" ] && break
@@ -146,5 +148,41 @@ double_click $((X + (1920 + 667) / 15)) $((Y + (6120 + 247) / 15)) # "verlassen"
 wait_gone "Verbindung auswählen"
 sleep 1.5
 if titles | grep -q "^Element Info"; then fail "the second click of a double click on \"verlassen\" opened a data sheet"; fi
+
+# A deliberate click soon after the one that opened a window lands: a click on aluminium, and 0.2 s later one
+# on its sheet's OK closes the sheet.
+read -r x y <<<"$(table_point 7320 2760)" # aluminium
+xdotool mousemove "$x" "$y" click 1
+sleep 0.2
+geometry "$(window_id "Element Info: Aluminium")"
+xdotool mousemove $((X + (6840 + 847) / 15)) $((Y + (2280 + 247) / 15)) click 1 # OK
+wait_gone "Element Info: Aluminium"
+
+# A click right after the window manager closed a window lands: a click on the sheet, the window manager
+# closes it, a click on iron at once opens iron's sheet.
+xdotool mousemove "$x" "$y" click 1
+wait_for "Element Info: Aluminium"
+geometry "$(window_id "Element Info: Aluminium")"
+xdotool mousemove $((X + 20)) $((Y + HEIGHT - 10)) click 1
+wmctrl -c "Element Info: Aluminium"
+wait_gone "Element Info: Aluminium"
+read -r x y <<<"$(table_point 4320 3360)" # iron
+xdotool mousemove "$x" "$y" click 1
+wait_for "Element Info: Eisen"
+xdotool key alt+o
+wait_gone "Element Info: Eisen"
+
+# Typed by the keys' clock: "2", then "6" 0.1 s later while the program is stopped for 0.7 s, is iron.
+xdotool key 2
+kill -STOP "$program_pid"
+sleep 0.1
+xdotool key 6
+sleep 0.6
+kill -CONT "$program_pid"
+sleep 0.3
+xdotool key Return
+wait_for "Element Info: Eisen"
+xdotool key alt+o
+wait_gone "Element Info: Eisen"
 
 echo "desktop_input_check: every double click and key landed where it was meant"

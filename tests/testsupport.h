@@ -15,6 +15,8 @@
 #include <QColor>
 #include <QFontDatabase>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
@@ -104,6 +106,59 @@ inline void clickAt(QWindow *window, QPoint pos, int at)
 inline int nextMouseTime()
 {
     return QTest::lastMouseTimestamp + 10'000;
+}
+
+// Counts the presses that reach a window, past the program's input rules (which watch the whole application
+// and so see them first).
+class PressCounter : public QObject
+{
+public:
+    explicit PressCounter(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~PressCounter() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+    int presses = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            ++presses;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
+};
+
+// Keys typed on the events' clock: each key of `keys` is its text, typed 100 ms after the one before, or "pause",
+// which leaves one keyboard input interval and a millisecond before the next key. The keys go to `window` as a
+// window system delivers them, at once: only their timestamps tell how fast they were typed.
+inline void typeOnTheKeysClock(QWindow *window, const QStringList &keys)
+{
+    static quint64 clock = 1'000'000; // the next key's timestamp, far beyond any of an earlier run of keys
+    for (const QString &key : keys) {
+        if (key == QLatin1StringView("pause")) {
+            clock += quint64(QApplication::keyboardInputInterval()) + 1 - 100;
+            continue;
+        }
+        const QChar character = key.front();
+        const int code = character == u'ä' ? int(Qt::Key_Adiaeresis) : int(character.toUpper().unicode());
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent event(type, code, Qt::NoModifier, key);
+            event.setTimestamp(clock);
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QCoreApplication::sendEvent(window, &event);
+        }
+        clock += 100;
+    }
+    clock += 1'000'000;
 }
 
 // The centre of a control, in its window's coordinates.

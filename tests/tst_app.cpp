@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -493,6 +492,7 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
     QVERIFY(QTest::qWaitForWindowActive(splash));
     QWidget *logo = testsupport::control<QWidget>(splash, u"imgLogo");
     const QPoint onLogo = logo->mapTo(splash, QPoint(300, 20));
+    const QPoint globalOnLogo = splash->mapToGlobal(onLogo);
     const int start = testsupport::nextMouseTime();
     QTest::lastMouseTimestamp = start - 1;
     QTest::mousePress(splash->windowHandle(), Qt::LeftButton, {}, onLogo, 1);
@@ -502,11 +502,15 @@ void TestApp::splashHandsOverOnAClickAndSwallowsItsDoubleClick()
     QVERIFY(main);
 
     ModalCloser closer;
-    const QPoint onIron = testsupport::centreInWindow(testsupport::control<QWidget>(main, u"fe"));
-    testsupport::clickAt(main->windowHandle(), onIron, start + 150);
+    // The rest of the double click, where the first click was: it does not reach the table.
+    testsupport::PressCounter counter(main->windowHandle());
+    const QPoint again = main->mapFromGlobal(globalOnLogo);
+    testsupport::clickAt(main->windowHandle(), again, start + 150);
     QVERIFY(QTest::qWaitForWindowActive(main));
     QCoreApplication::processEvents();
+    QCOMPARE(counter.presses, 0);
     QCOMPARE(closer.titles, QStringList());
+    const QPoint onIron = testsupport::centreInWindow(testsupport::control<QWidget>(main, u"fe"));
     testsupport::clickAt(main->windowHandle(), onIron, start + QApplication::doubleClickInterval() + 1);
     QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Eisen"_s});
     main->unload();
@@ -982,18 +986,20 @@ void TestApp::restOfADoubleClickIsDropped_data()
 
 void TestApp::restOfADoubleClickIsDropped()
 {
-    // A click that opened or closed a window: the second click of a double click lands on whatever now lies
-    // under the pointer and does nothing there, however long the window took; a click after the double-click
-    // interval works. Only the events' timestamps decide.
+    // A click that opened or closed a window: the second press of a double click, where the first was, lands
+    // on whatever now lies there and does nothing; a deliberate click elsewhere lands at once, however soon,
+    // as does one after the double-click interval. Only the events' timestamps decide.
     QFETCH(QString, firstClick);
     auto *main = mainWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
     const int start = testsupport::nextMouseTime();
-    const int interval = QApplication::doubleClickInterval();
-    QStringList seen; // what the clicks on the window beneath did
     if (firstClick == u"opens") {
-        // The sheet's OK button lies under the second click.
-        bool stayedAfterSecondClick = false;
+        // A click on aluminium, its double click's rest on the sheet, then a click on the sheet's OK 0.2 s after
+        // the first: the sheet closes.
+        QWidget *aluminium = testsupport::control<QWidget>(main, u"al");
+        const QPointF global = aluminium->mapToGlobal(QPointF(aluminium->rect().center()));
+        int rest = -1;
+        bool closed = false;
         QTimer script;
         connect(&script, &QTimer::timeout, this, [&] {
             QPointer<ui::Form> sheet = qobject_cast<ui::Form *>(QApplication::activeModalWidget());
@@ -1001,36 +1007,39 @@ void TestApp::restOfADoubleClickIsDropped()
                 return;
             script.stop();
             QWindow *window = sheet->windowHandle();
-            const QPoint onOK = testsupport::centreInWindow(testsupport::control<QWidget>(sheet, u"Command1"));
-            testsupport::clickAt(window, onOK, start + 120);
-            stayedAfterSecondClick = sheet && sheet->isLoaded();
-            if (stayedAfterSecondClick)
-                testsupport::clickAt(window, onOK, start + interval + 1);
-            else if (sheet)
+            testsupport::PressCounter counter(window);
+            testsupport::clickAt(window, window->mapFromGlobal(global).toPoint(), start + 120);
+            rest = counter.presses;
+            if (sheet && sheet->isLoaded())
+                testsupport::clickAt(window,
+                                     testsupport::centreInWindow(testsupport::control<QWidget>(sheet, u"Command1")),
+                                     start + 200);
+            closed = !sheet || !sheet->isLoaded();
+            if (sheet && sheet->isLoaded())
                 sheet->unload();
-            if (!sheet || !sheet->isLoaded())
-                seen << u"closed"_s;
         });
         script.start(5);
-        testsupport::clickAt(main->windowHandle(),
-                             testsupport::centreInWindow(testsupport::control<QWidget>(main, u"fe")), start);
-        QTRY_COMPARE(seen, QStringList{u"closed"_s});
-        QVERIFY(stayedAfterSecondClick);
+        testsupport::clickAt(main->windowHandle(), main->mapFromGlobal(global.toPoint()), start);
+        QTRY_VERIFY(rest >= 0);
+        QCOMPARE(rest, 0);
+        QVERIFY(closed);
     } else {
-        // The element button Cerium lies under the second click.
+        // The glossary's close button lies over the table; the rest of the double click on the table does
+        // nothing, a click on cerium right after opens its sheet.
         auto *glossary = new reference::GlossaryWindow;
         glossary->open();
         QVERIFY(QTest::qWaitForWindowActive(glossary));
         QPointer<ui::Form> watch(glossary);
-        testsupport::clickAt(glossary->windowHandle(),
-                             testsupport::centreInWindow(testsupport::control<QWidget>(glossary, u"cmd_exit")), start);
+        QWidget *exit = testsupport::control<QWidget>(glossary, u"cmd_exit");
+        const QPoint onExit = main->mapFromGlobal(exit->mapToGlobal(exit->rect().center()));
+        testsupport::clickAt(glossary->windowHandle(), testsupport::centreInWindow(exit), start);
         QVERIFY(!watch || !watch->isLoaded());
         ModalCloser closer;
+        testsupport::PressCounter counter(main->windowHandle());
+        testsupport::clickAt(main->windowHandle(), onExit, start + 100);
+        QCOMPARE(counter.presses, 0);
         const QPoint onCerium = testsupport::centreInWindow(testsupport::control<QWidget>(main, u"ce"));
         testsupport::clickAt(main->windowHandle(), onCerium, start + 120);
-        QCoreApplication::processEvents();
-        QCOMPARE(closer.titles, QStringList());
-        testsupport::clickAt(main->windowHandle(), onCerium, start + interval + 1);
         QTRY_COMPARE(closer.titles, QStringList{u"Element Info: Cerium"_s});
     }
 }
@@ -1144,7 +1153,8 @@ void TestApp::returnOpensTheFocusedElement()
 
 void TestApp::typingFindsAnElement_data()
 {
-    // Each key is the text it types; "pause" waits out the keyboard input interval, "Alt+" holds Alt.
+    // Each key is the text it types, 100 ms after the one before on the keys' clock; "pause" leaves the keyboard
+    // input interval between two keys; "Alt+" holds Alt (alone in its row).
     QTest::addColumn<QString>("from");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("to");
@@ -1155,6 +1165,8 @@ void TestApp::typingFindsAnElement_data()
     QTest::newRow("whole name") << u"h"_s << QStringList{u"E"_s, u"i"_s, u"s"_s, u"e"_s, u"n"_s} << u"fe"_s
                                 << QString();
     QTest::newRow("atomic number 26") << u"h"_s << QStringList{u"2"_s, u"6"_s} << u"fe"_s << QString();
+    QTest::newRow("6 after a pause is carbon")
+        << u"h"_s << QStringList{u"2"_s, u"pause"_s, u"6"_s} << u"c"_s << QString();
     QTest::newRow("1 then 0 is neon") << u"h"_s << QStringList{u"1"_s, u"0"_s} << u"ne"_s << QString();
     QTest::newRow("C is carbon, not calcium") << u"fe"_s << QStringList{u"C"_s} << u"c"_s << QString();
     QTest::newRow("N then a is sodium") << u"h"_s << QStringList{u"N"_s, u"a"_s} << u"na"_s << QString();
@@ -1187,20 +1199,10 @@ void TestApp::typingFindsAnElement()
     auto *start = testsupport::control<QWidget>(window, from.toStdU16String());
     start->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), start);
-    QElapsedTimer sinceLastKey;
-    for (const QString &key : std::as_const(keys)) {
-        if (key == u"pause") {
-            QTRY_VERIFY(sinceLastKey.elapsed() > QApplication::keyboardInputInterval());
-            continue;
-        }
-        if (key.startsWith(u"Alt+"))
-            QTest::keyClick(window->windowHandle(), key.back().toLatin1(), Qt::AltModifier);
-        else if (key == u"ä")
-            QTest::sendKeyEvent(QTest::Click, window->windowHandle(), Qt::Key_Adiaeresis, key, Qt::NoModifier);
-        else
-            QTest::keyClick(window->windowHandle(), key.front().toLatin1());
-        sinceLastKey.start();
-    }
+    if (keys.front().startsWith(u"Alt+"))
+        QTest::keyClick(window->windowHandle(), keys.front().back().toLatin1(), Qt::AltModifier);
+    else
+        testsupport::typeOnTheKeysClock(window->windowHandle(), keys);
     QWidget *popup = QApplication::activePopupWidget();
     QCOMPARE(popup ? popup->objectName() : QString(), menu);
     // Escape closes the menu, and again leaves the menu bar, which gives the focus back.

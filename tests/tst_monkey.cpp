@@ -4,7 +4,8 @@
 // Seeded random input of a person to the real program, started the way main() starts it: clicks on controls
 // and on free space, keys, Alt+mnemonics, menu commands, list picks and the close box, in any window and in
 // any order, with checks after every event. A failing run names its seed;
-// BRISOLT_MONKEY_SEED=<seed> runs that seed alone and prints every event as it is sent.
+// BRISOLT_MONKEY_SEED=<seed> runs that seed alone and prints every event as it is sent. monkey_desktop_check.sh
+// runs it under openbox and under weston.
 #include "app/mainwindow.h"
 #include "app/program.h"
 #include "elements/elementcatalogue.h"
@@ -40,8 +41,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Events per run: enough to pass through every window many times, in many orders.
-constexpr int eventBudget = 5000;
+// Events per run: enough to pass through every window many times, in many orders. BRISOLT_MONKEY_EVENTS sets
+// another number (the runs under real window managers, which take longer per event).
+int eventBudget()
+{
+    bool given = false;
+    const int events = qEnvironmentVariableIntValue("BRISOLT_MONKEY_EVENTS", &given);
+    return given && events > 0 ? events : 5000;
+}
 // An event that the program takes longer than this to handle counts as a hang.
 constexpr qint64 slowEventMs = 2000;
 // An event that never comes back is caught from a second thread after this long.
@@ -281,7 +288,7 @@ private:
         if (failed())
             return;
         schedule();
-        if (m_phase == Phase::Playing && m_sent >= eventBudget)
+        if (m_phase == Phase::Playing && m_sent >= eventBudget())
             m_phase = Phase::Dismissing;
         if (m_phase == Phase::Playing)
             play();

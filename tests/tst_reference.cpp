@@ -13,7 +13,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -962,7 +961,8 @@ void TestReference::phraseSelectionChangesNothingElse()
 
 void TestReference::phraseNumberTypedSelectsItsPhrase_data()
 {
-    // Each key is a digit typed; "pause" waits out the keyboard input interval.
+    // Each key is a digit typed, 100 ms after the one before on the keys' clock; "pause" leaves the keyboard
+    // input interval between two keys.
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("selected"); // the phrase's number, empty for no selection
@@ -989,15 +989,7 @@ void TestReference::phraseNumberTypedSelectsItsPhrase()
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *list = testsupport::control<ui::ListBox>(window, u"List1");
     QTRY_COMPARE(QApplication::focusWidget(), list);
-    QElapsedTimer sinceLastKey;
-    for (const QString &key : std::as_const(keys)) {
-        if (key == u"pause") {
-            QTRY_VERIFY(sinceLastKey.elapsed() > QApplication::keyboardInputInterval());
-            continue;
-        }
-        QTest::keyClick(window->windowHandle(), key.front().toLatin1());
-        sinceLastKey.start();
-    }
+    testsupport::typeOnTheKeysClock(window->windowHandle(), keys);
     const QString text = list->selectedText();
     QCOMPARE(text.section(u'\t', 0, 1), selected.isEmpty() ? QString() : letter + u'\t' + selected);
     QCOMPARE(list->currentItem() ? list->currentItem()->text() : QString(), text);

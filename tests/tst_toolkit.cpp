@@ -7,14 +7,19 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/form.h"
+#include "ui/inputpolicy.h"
+#include "ui/messagebox.h"
 #include "ui/widgets.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -52,6 +57,20 @@ constexpr std::array controls{
 
 constexpr ui::Window plainWindow{
     .name = u"probe", .caption = u"Probe", .clientWidth = 4500, .clientHeight = 3000, .controls = controls};
+constexpr ui::Window fixedWindow{.name = u"probe",
+                                 .caption = u"Probe",
+                                 .clientWidth = 4500,
+                                 .clientHeight = 3000,
+                                 .border = ui::Border::FixedDialog,
+                                 .controls = controls};
+// Larger than the offscreen platform's screen of 800 x 800 pixels, even zoomed down as far as a window goes to fit.
+constexpr ui::Window hugeWindow{.name = u"probe",
+                                .caption = u"Probe",
+                                .clientWidth = 60000,
+                                .clientHeight = 60000,
+                                .border = ui::Border::FixedDialog,
+                                .placement = ui::Placement::CenterScreen,
+                                .controls = controls};
 constexpr std::array<std::u16string_view, 30> numbers{
     u"01", u"02", u"03", u"04", u"05", u"06", u"07", u"08", u"09", u"10", u"11", u"12", u"13", u"14", u"15",
     u"16", u"17", u"18", u"19", u"20", u"21", u"22", u"23", u"24", u"25", u"26", u"27", u"28", u"29", u"30"};
@@ -229,6 +248,19 @@ private Q_SLOTS:
     void failedLoadLeavesNothingLoaded();
     void failingHandlerWarns();
     void windowDeletedWhileModalEndsTheWait();
+    void messageGoesWithItsOwner();
+    void restOfADoubleClick_data();
+    void restOfADoubleClick();
+    void maximisingNeedsAMaximiseBox_data();
+    void maximisingNeedsAMaximiseBox();
+    void fixedWindowGrowsOnWaylandOnlyForAMoment();
+    void titleBarStaysOnASmallScreen();
+    void blockedWindowHandsTheKeyboardToTheModalWindow_data();
+    void blockedWindowHandsTheKeyboardToTheModalWindow();
+    void ownerTakesTheKeyboardBackFromAModalWindow();
+    void keyTakesTheKeyboardWhereNoWindowIsActive();
+    void commandOfAClosedWindowLapses();
+    void keysHeldForACommandKeepTheirTimestamps();
     void onlyDescribedKeyPreviewAndTimers();
     void clipboardKeepsCrLf();
     void coloursAndFonts();
@@ -595,6 +627,291 @@ void TestToolkit::windowDeletedWhileModalEndsTheWait()
     probe->showModal();
     QVERIFY(!stuck);
     QCOMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestToolkit::messageGoesWithItsOwner()
+{
+    // The owner of a message is deleted while the message waits: the message goes with it, once, and the wait
+    // ends (the sanitizer build reports a second deletion).
+    auto *owner = new Probe;
+    owner->showModeless();
+    QPointer<QWidget> message;
+    bool shown = false;
+    QTimer::singleShot(0, this, [&] {
+        message = QApplication::activeModalWidget();
+        shown = message && message->objectName() == u"message";
+        delete owner;
+    });
+    ui::showMessage(owner, u"Kopiert"_s);
+    QVERIFY(shown);
+    QVERIFY(message.isNull());
+    QTRY_COMPARE(ui::Form::loadedCount(), 0);
+}
+
+void TestToolkit::restOfADoubleClick_data()
+{
+    // A first click at one place, a change of the windows, a second press: the press is dropped where the platform
+    // calls it the rest of a double click of a click that made the change.
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("button"); // of the second press
+    QTest::addColumn<int>("later");  // milliseconds from the first press to the second, on the events' clock
+    QTest::addColumn<int>("moved");  // pixels right of the first press
+    QTest::addColumn<bool>("dropped");
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    const int left = Qt::LeftButton;
+    QTest::newRow("click opens, same place") << u"click opens"_s << left << 100 << 0 << true;
+    QTest::newRow("click opens, within the distance") << u"click opens"_s << left << 100 << distance << true;
+    QTest::newRow("click opens, beyond the distance") << u"click opens"_s << left << 100 << distance + 1 << false;
+    QTest::newRow("click opens, end of the interval") << u"click opens"_s << left << interval << 0 << true;
+    QTest::newRow("click opens, after the interval") << u"click opens"_s << left << interval + 1 << 0 << false;
+    QTest::newRow("click opens, other button") << u"click opens"_s << int(Qt::RightButton) << 100 << 0 << false;
+    QTest::newRow("click closes") << u"click closes"_s << left << 100 << 0 << true;
+    QTest::newRow("window manager closes") << u"window manager closes"_s << left << 100 << 0 << false;
+    QTest::newRow("timer opens") << u"timer opens"_s << left << 100 << 0 << false;
+    QTest::newRow("key opens") << u"key opens"_s << left << 100 << 0 << false;
+}
+
+void TestToolkit::restOfADoubleClick()
+{
+    QFETCH(QString, change);
+    QFETCH(int, button);
+    QFETCH(int, later);
+    QFETCH(int, moved);
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(owner));
+    QPointer<Probe> opened = new Probe;
+    auto *ok = testsupport::control<QPushButton>(owner, u"ok");
+    const bool opens = change != u"click closes" && change != u"window manager closes";
+    if (opens) {
+        if (change != u"timer opens")
+            connect(ok, &QPushButton::clicked, opened, [&] { opened->open(); });
+    } else {
+        opened->open();
+        QVERIFY(QTest::qWaitForWindowExposed(opened));
+        connect(testsupport::control<QPushButton>(opened, u"ok"), &QPushButton::clicked, opened,
+                [&] { opened->unload(); });
+    }
+    // The first click: on the button that makes the change where a click makes it, else on a label.
+    QWidget *first = opens ? owner : opened.data();
+    const bool clickChanges = change == u"click opens" || change == u"click closes";
+    const QPoint firstAt =
+        testsupport::centreInWindow(testsupport::control<QWidget>(first, clickChanges ? u"ok" : u"caption"));
+    const QPointF global = first->windowHandle()->mapToGlobal(QPointF(firstAt));
+    const int start = testsupport::nextMouseTime();
+    testsupport::clickAt(first->windowHandle(), firstAt, start);
+    if (change == u"window manager closes") {
+        opened->windowHandle()->close();
+    } else if (change == u"timer opens") {
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, opened, [&] { opened->open(); });
+        timer.start(0);
+        QTRY_VERIFY(opened->isLoaded());
+    } else if (change == u"key opens") {
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+    }
+    QCOMPARE(opened && opened->isLoaded(), opens);
+    // The second press, on whatever window lies in front now.
+    QWidget *second = opens ? opened.data() : owner;
+    testsupport::PressCounter counter(second->windowHandle());
+    const QPoint secondAt = second->windowHandle()->mapFromGlobal(global + QPointF(moved, 0)).toPoint();
+    QTest::lastMouseTimestamp = start + later - 1;
+    QTest::mousePress(second->windowHandle(), Qt::MouseButton(button), {}, secondAt, 1);
+    QTest::mouseRelease(second->windowHandle(), Qt::MouseButton(button), {}, secondAt, 1);
+    QTEST(counter.presses == 0, "dropped");
+    if (opened)
+        opened->unload();
+    owner->unload();
+}
+
+void TestToolkit::maximisingNeedsAMaximiseBox_data()
+{
+    QTest::addColumn<bool>("maximiseBox");
+    QTest::newRow("fixed dialog") << false;
+    QTest::newRow("sizable window with its boxes") << true;
+}
+
+void TestToolkit::maximisingNeedsAMaximiseBox()
+{
+    // A window manager asked to maximise (or maximising on its own): a window without a maximise box returns.
+    QFETCH(bool, maximiseBox);
+    auto *probe = new Probe(maximiseBox ? plainWindow : fixedWindow);
+    probe->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    probe->showMaximized();
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(bool(probe->windowState() & Qt::WindowMaximized), maximiseBox);
+    probe->unload();
+}
+
+void TestToolkit::fixedWindowGrowsOnWaylandOnlyForAMoment()
+{
+    // A compositor that maximises a window whose size is fixed ends the program: on Wayland a fixed window may
+    // grow, and returns to its size.
+    ui::InputPolicy::instance().setWaylandRules(true);
+    auto *probe = new Probe(fixedWindow);
+    probe->showModeless();
+    ui::InputPolicy::instance().setWaylandRules(false);
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    const QSize fixed = probe->size();
+    QVERIFY(probe->maximumWidth() > fixed.width() && probe->maximumHeight() > fixed.height());
+    probe->resize(fixed + QSize(100, 50)); // as the compositor does
+    QTRY_COMPARE(probe->size(), fixed);
+    // A zoom step fixes the window anew at its zoomed size, which is then the size it may leave for a moment.
+    QVERIFY(ui::Zoom::instance().zoomIn());
+    QTRY_VERIFY(probe->width() > fixed.width());
+    const QSize zoomed = probe->size();
+    QTRY_VERIFY(probe->maximumWidth() > zoomed.width() && probe->maximumHeight() > zoomed.height());
+    probe->resize(zoomed + QSize(100, 50));
+    QTRY_COMPARE(probe->size(), zoomed);
+    ui::Zoom::instance().reset();
+    probe->unload();
+}
+
+void TestToolkit::titleBarStaysOnASmallScreen()
+{
+    // Centred, the window would start above and left of the screen.
+    auto *probe = new Probe(hugeWindow);
+    probe->showModeless();
+    const QRect available = probe->screen()->availableGeometry();
+    QVERIFY(probe->width() > available.width() && probe->height() > available.height());
+    QCOMPARE(probe->frameGeometry().topLeft(), available.topLeft());
+    probe->unload();
+}
+
+void TestToolkit::blockedWindowHandsTheKeyboardToTheModalWindow_data()
+{
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("X11") << false;
+    QTest::newRow("Wayland") << true;
+}
+
+// Counts the times a widget is shown.
+class ShowCounter : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+void TestToolkit::blockedWindowHandsTheKeyboardToTheModalWindow()
+{
+    // A window manager activates the window behind the modal one (a click on it under KWin or a Wayland
+    // compositor): the modal window takes the keyboard back; on Wayland by being shown anew, its wait going on.
+    QFETCH(bool, wayland);
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+    QPointer<Probe> modal = new Probe;
+    bool waitEnded = false;
+    QTimer::singleShot(0, this, [&] {
+        const auto end = qScopeGuard([&] {
+            ui::InputPolicy::instance().setWaylandRules(false);
+            if (modal)
+                modal->unload();
+        });
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        ui::InputPolicy::instance().setWaylandRules(wayland);
+        ShowCounter counter(modal);
+        QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+        owner->windowHandle()->requestActivate();
+        // The owner had the keyboard for a moment, then the modal window took it back.
+        QTRY_VERIFY(std::any_of(focus.cbegin(), focus.cend(), [&](const QList<QVariant> &change) {
+            return change.first().value<QWindow *>() == owner->windowHandle();
+        }));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), modal->windowHandle());
+        QCOMPARE(counter.shows, wayland ? 1 : 0);
+        QVERIFY(!waitEnded);
+    });
+    modal->showModal();
+    waitEnded = true;
+    QVERIFY(!modal || !modal->isLoaded());
+    owner->unload();
+}
+
+void TestToolkit::ownerTakesTheKeyboardBackFromAModalWindow()
+{
+    auto *owner = new Probe;
+    owner->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(owner));
+    auto *modal = new Probe;
+    modal->open();
+    QVERIFY(QTest::qWaitForWindowActive(modal));
+    modal->unload();
+    QTRY_COMPARE(QApplication::activeWindow(), owner);
+    owner->unload();
+}
+
+void TestToolkit::keyTakesTheKeyboardWhereNoWindowIsActive()
+{
+    // The window manager gave a window the keyboard without telling the program: a key typed there makes it
+    // the active window, so that its shortcuts and mnemonics work.
+    auto *probe = new Probe;
+    probe->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    // The active window goes, and no window manager activates another.
+    auto *other = new Probe;
+    other->showModeless();
+    QVERIFY(QTest::qWaitForWindowActive(other));
+    other->unload();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), nullptr);
+    QTest::keyClick(probe->windowHandle(), Qt::Key_Down);
+    QCOMPARE(QApplication::activeWindow(), probe);
+    probe->unload();
+}
+
+void TestToolkit::commandOfAClosedWindowLapses()
+{
+    // A command waits for its input to end; a window closed meanwhile takes its commands along.
+    for (const bool closes : {false, true}) {
+        auto *probe = new Probe;
+        probe->showModeless();
+        bool ran = false;
+        probe->runAfterInput([&ran] { ran = true; });
+        if (closes)
+            probe->unload();
+        QCoreApplication::processEvents();
+        QCOMPARE(ran, !closes);
+        if (!closes)
+            probe->unload();
+    }
+}
+
+void TestToolkit::keysHeldForACommandKeepTheirTimestamps()
+{
+    // "1", a pause, "2", typed while a command waits to open a list of numbers: handed to the list, they are
+    // still two runs of one key each, "1" and "2", neither an item; not "12".
+    auto *probe = new Probe;
+    probe->showModeless();
+    QVERIFY(QTest::qWaitForWindowExposed(probe));
+    QPointer<Probe> list;
+    probe->runAfterInput([&] {
+        list = new Probe(longListWindow);
+        list->showModeless();
+    });
+    testsupport::typeOnTheKeysClock(probe->windowHandle(), {u"1"_s, u"pause"_s, u"2"_s});
+    QTRY_VERIFY(list);
+    QCoreApplication::processEvents();
+    auto *numbers = testsupport::control<ui::ListBox>(list, u"list");
+    QCOMPARE(QApplication::focusWidget(), numbers);
+    QCOMPARE(numbers->currentItem(), nullptr);
+    // The same keys typed in one go find item 12: the keys did reach the list.
+    testsupport::typeOnTheKeysClock(list->windowHandle(), {u"1"_s, u"2"_s});
+    QVERIFY(numbers->currentItem());
+    QCOMPARE(numbers->currentItem()->text(), u"12"_s);
+    list->unload();
+    probe->unload();
 }
 
 void TestToolkit::onlyDescribedKeyPreviewAndTimers()

@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/appearance.h"
 #include "ui/colours.h"
+#include "ui/context.h"
 #include "ui/fonts.h"
 #include "ui/inputpolicy.h"
 #include "ui/text.h"
@@ -36,8 +37,6 @@ Q_LOGGING_CATEGORY(lcUi, "brisolt.ui")
 
 namespace {
 
-int s_loadedForms = 0;
-bool s_endWhenNoneLoaded = false;
 // The frame of a fixed dialog, as wide as the classic desktop draws it: a two-pixel raised edge and one pixel
 // of button face.
 constexpr int dialogFrameWidth = 3;
@@ -199,12 +198,12 @@ Form::Form(const Window &description)
 Form::~Form()
 {
     if (m_loaded)
-        --s_loadedForms;
+        --ApplicationContext::current().loadedWindows;
 }
 
 int Form::loadedCount()
 {
-    return s_loadedForms;
+    return ApplicationContext::current().loadedWindows;
 }
 
 void Form::runAfterInput(std::function<void()> command) const
@@ -214,7 +213,7 @@ void Form::runAfterInput(std::function<void()> command) const
 
 void Form::setEndProgramWhenNoWindowLoaded(bool end)
 {
-    s_endWhenNoneLoaded = end;
+    ApplicationContext::current().endWhenNoneLoaded = end;
 }
 
 QAction *Form::menuCommand(MenuRef ref) const
@@ -329,18 +328,10 @@ void Form::applyZoom(qreal zoom)
     const QSize size(clientSize.width() + 2 * m_frameWidth, clientSize.height() + menuHeight + 2 * m_frameWidth);
     // What the fit to the screen's free area measures: the window at 100 %.
     Zoom::setNaturalSize(this, (QSizeF(size) / zoom).toSize());
-    if (m_description.border == Border::Sizable) {
+    if (m_description.border == Border::Sizable)
         resize(size);
-    } else if (QGuiApplication::platformName().startsWith(u"wayland"_s)) {
-        // Qt's own title bar on Wayland offers maximising to every window, and a compositor that maximises a
-        // window whose size is fixed ends the program over the buffer size. The window follows the compositor
-        // for that moment and returns to its size (see changeEvent and resizeEvent).
-        m_fixedSize = size;
-        setMinimumSize(size);
-        resize(size);
-    } else {
+    else
         setFixedSize(size);
-    }
 }
 
 void Form::zoomControl(const Control &control, QWidget *widget, qreal zoom)
@@ -561,34 +552,22 @@ void Form::place(QWidget *owner)
     switch (m_description.placement) {
     case Placement::CenterOwner:
         if (owner) {
-            move(onScreen(owner->geometry().center() - rect().center(), available));
+            move(owner->geometry().center() - rect().center());
             break;
         }
         [[fallthrough]];
     case Placement::CenterScreen:
-        move(onScreen(available.center() - rect().center(), available));
+        move(available.center() - rect().center());
         break;
     case Placement::Manual:
         // The description places the client area, not the frame around it.
-        setGeometry(QRect(onScreen(screen->geometry().topLeft() +
-                                       QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
-                                   available),
+        setGeometry(QRect(screen->geometry().topLeft() +
+                              QPoint(twipsToPixels(m_description.left), twipsToPixels(m_description.top)),
                           size()));
         break;
     case Placement::SystemDefault:
         break;
     }
-}
-
-// Where a window larger than the screen's free area would start off its edge (a 1024 x 768 beamer at 150 %), its
-// top left corner, and with it the title bar, stays on the screen; a window that fits keeps its place.
-QPoint Form::onScreen(QPoint topLeft, const QRect &available) const
-{
-    if (width() > available.width())
-        topLeft.setX(available.left());
-    if (height() > available.height())
-        topLeft.setY(available.top());
-    return topLeft;
 }
 
 void Form::loadAndDisplay(Qt::WindowModality modality)
@@ -598,9 +577,8 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     QWidget *owner = currentOwner();
     if (owner == this)
         owner = nullptr;
-    m_previousActive = owner;
     m_loaded = true;
-    ++s_loadedForms;
+    ++ApplicationContext::current().loadedWindows;
     for (QTimer *timer : std::as_const(m_timers))
         timer->start();
     QPointer<Form> self(this);
@@ -628,8 +606,6 @@ void Form::loadAndDisplay(Qt::WindowModality modality)
     activateWindow();
     if (!m_tabOrder.isEmpty())
         m_tabOrder.first().second->setFocus(Qt::OtherFocusReason);
-    InputPolicy::instance().windowsChanged();
-    InputPolicy::instance().windowShown(this);
 }
 
 void Form::showModeless()
@@ -661,22 +637,20 @@ void Form::unload()
         return;
     }
     m_loaded = false;
-    --s_loadedForms;
+    --ApplicationContext::current().loadedWindows;
     for (QTimer *timer : std::as_const(m_timers))
         timer->stop();
-    hide();
-    InputPolicy::instance().windowsChanged();
-    // The window that was active before takes the keyboard back, also where no window manager hands it over.
-    InputPolicy::instance().handBack(m_previousActive);
+    hide(); // the input policy sees it go and hands the keyboard back
     Q_EMIT unloaded();
     deleteLater();
-    if (s_endWhenNoneLoaded) {
+    if (ApplicationContext::current().endWhenNoneLoaded) {
         // Judged after the running handler has returned, so that a hand-over to another window inside the
         // same handler does not end the program.
         QMetaObject::invokeMethod(
-            qApp,
+            &ApplicationContext::current(),
             [] {
-                if (s_endWhenNoneLoaded && s_loadedForms == 0)
+                const ApplicationContext &context = ApplicationContext::current();
+                if (context.endWhenNoneLoaded && context.loadedWindows == 0)
                     QCoreApplication::quit();
             },
             Qt::QueuedConnection);
@@ -698,31 +672,6 @@ void Form::paintEvent(QPaintEvent *event)
     drawEdgeRing(painter, rect(), unit, bevel::highlight, bevel::shadow, unit);
     for (int inset = 2 * unit; inset < m_frameWidth; inset += unit)
         drawEdgeRing(painter, rect(), inset, face, face, unit);
-}
-
-void Form::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // A window without a maximise box is not maximised: where a window manager does so all the same (openbox
-    // and KWin on request, Qt's own title bar on Wayland), it returns to its size.
-    const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & grown) && !(m_description.boxes & MaximizeBox))
-        QMetaObject::invokeMethod(
-            this, [this, grown] { setWindowState(windowState() & ~grown); }, Qt::QueuedConnection);
-}
-
-void Form::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    if (m_fixedSize.isValid() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
-        size() != m_fixedSize)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-                    resize(m_fixedSize);
-            },
-            Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -176,8 +176,6 @@ protected:
     void closesWindow(QAbstractButton *button) { on(button, &QAbstractButton::clicked, &Form::unload); }
 
     void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -210,10 +208,8 @@ private:
     std::vector<QAction *> m_menuCommands;     // in description order
     QList<TabStop> m_tabOrder;
     QList<QTimer *> m_timers; // the description's timers, running while the window is loaded
-    QPointer<QWidget> m_previousActive;
     bool m_loaded = false;
     int m_frameWidth = 0; // the dialog frame the window draws itself, where it has no title bar
-    QSize m_fixedSize;    // a fixed window's size where the platform cannot be told it is fixed (Wayland)
     qreal m_zoom = 1.0;
     bool m_frameFitted = false; // checked against the screen with the frame the window manager drew
 };

@@ -3,25 +3,36 @@
 
 #include "ui/inputpolicy.h"
 
+#include "ui/context.h"
 #include "ui/form.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyleHints>
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
+namespace {
+
+// The size of a fixed window that the Wayland rule lets grow for a moment.
+constexpr char fixedSizeProperty[] = "brisolt_fixedSize";
+
+} // namespace
+
 InputPolicy &InputPolicy::instance()
 {
-    static InputPolicy *policy = new InputPolicy;
-    return *policy;
+    return ApplicationContext::current().inputPolicy();
 }
 
-InputPolicy::InputPolicy()
-    : QObject(qApp)
+InputPolicy::InputPolicy(QObject *parent)
+    : QObject(parent)
+    , m_wayland(QGuiApplication::platformName().startsWith(u"wayland"))
 {
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focus) {
@@ -42,9 +53,17 @@ bool InputPolicy::blockedWindow(const QWindow *window)
         return false;
     const QWidgetList windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [&](const QWidget *widget) {
-        return widget->windowHandle() == window && widget != modal &&
-               (qobject_cast<const Form *>(widget) || widget->isModal());
+        return widget->windowHandle() == window && widget != modal && programWindow(widget);
     });
+}
+
+// A window of the program's own, as opposed to a menu, a tooltip or a control.
+bool InputPolicy::programWindow(const QWidget *widget)
+{
+    if (!widget->isWindow())
+        return false;
+    const Qt::WindowType type = widget->windowType();
+    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
 }
 
 void InputPolicy::activateModalWindow()
@@ -52,11 +71,13 @@ void InputPolicy::activateModalWindow()
     QWidget *modal = QApplication::activeModalWidget();
     if (!blockedWindow(QGuiApplication::focusWindow()))
         return;
-    if (QGuiApplication::platformName().startsWith(u"wayland")) {
+    if (m_wayland) {
         // A Wayland client can neither raise a window nor take the keyboard without a token from the
-        // compositor; a window shown anew is put in front and given the keyboard.
+        // compositor; a window shown anew is put in front and given the keyboard. Its wait goes on.
+        m_reshowing = true;
         modal->hide();
         modal->show();
+        m_reshowing = false;
         return;
     }
     modal->raise();
@@ -65,7 +86,7 @@ void InputPolicy::activateModalWindow()
 
 void InputPolicy::runAfterInput(const Form *window, std::function<void()> command)
 {
-    m_commands.push_back({window, std::move(command)});
+    m_commands.push_back({window, std::move(command), m_cause});
     scheduleNext();
 }
 
@@ -106,8 +127,10 @@ void InputPolicy::runNext()
     }
     m_running.push_back(command.window);
     m_holdingForCommand = !m_heldKeys.empty();
-    scheduleNext(); // a command of the window it opens runs in that window's wait
+    scheduleNext();          // a command of the window it opens runs in that window's wait
+    m_cause = command.cause; // what the command changes, the input that asked for it changed
     runHandler(command.run);
+    m_cause.reset();
     m_running.pop_back();
     if (m_holdingForCommand) { // it opened no window
         m_holdingForCommand = false;
@@ -116,12 +139,115 @@ void InputPolicy::runNext()
     scheduleNext();
 }
 
+void InputPolicy::watchWindow(QWidget *window, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+        if (!event->spontaneous())
+            windowShown(window);
+        break;
+    case QEvent::Hide:
+        if (!event->spontaneous())
+            windowHidden(window);
+        break;
+    case QEvent::WindowStateChange: {
+        const Qt::WindowStates grown = Qt::WindowMaximized | Qt::WindowFullScreen;
+        if ((window->windowState() & grown) && !(window->windowFlags() & Qt::WindowMaximizeButtonHint)) {
+            QPointer<QWidget> guard(window);
+            QMetaObject::invokeMethod(
+                this,
+                [guard, grown] {
+                    if (guard)
+                        guard->setWindowState(guard->windowState() & ~grown);
+                },
+                Qt::QueuedConnection);
+        }
+        break;
+    }
+    case QEvent::Resize: {
+        if (!window->property(fixedSizeProperty).toSize().isValid())
+            break;
+        // Looked at once the change is complete: a window fixed anew at another size (a zoom step sets the
+        // least size first, then the largest) takes that size as its own; otherwise it returns to its size.
+        QPointer<QWidget> guard(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, guard] {
+                if (!guard || (guard->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                    return;
+                if (guard->minimumSize() == guard->maximumSize())
+                    letFixedWindowGrow(guard);
+                else if (const QSize fixed = guard->property(fixedSizeProperty).toSize(); guard->size() != fixed)
+                    guard->resize(fixed);
+            },
+            Qt::QueuedConnection);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void InputPolicy::windowShown(QWidget *window)
 {
-    if (!m_holdingForCommand)
+    keepTitleBarOnScreen(window);
+    if (m_wayland && window->minimumSize() == window->maximumSize())
+        letFixedWindowGrow(window);
+    if (m_reshowing)
         return;
-    m_holdingForCommand = false;
-    releaseHeldKeys(window->windowHandle());
+    QWidget *owner = QApplication::activeModalWidget();
+    if (!owner)
+        owner = QApplication::activeWindow();
+    std::erase_if(m_owners, [window](const auto &entry) { return !entry.first || entry.first == window; });
+    if (owner != window)
+        m_owners.emplace_back(window, owner);
+    windowsChanged();
+    if (m_holdingForCommand) { // keys held back while its command waited go to it
+        m_holdingForCommand = false;
+        releaseHeldKeys(window->windowHandle());
+    }
+}
+
+// The compositor may maximise a fixed window for a moment (Qt's title bar offers that to every window); it returns
+// to its size.
+void InputPolicy::letFixedWindowGrow(QWidget *window)
+{
+    window->setProperty(fixedSizeProperty, window->size());
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void InputPolicy::windowHidden(QWidget *window)
+{
+    if (m_reshowing)
+        return;
+    windowsChanged();
+    const auto entry =
+        std::find_if(m_owners.begin(), m_owners.end(), [window](const auto &e) { return e.first == window; });
+    if (entry == m_owners.end())
+        return;
+    const QPointer<QWidget> owner = entry->second;
+    m_owners.erase(entry);
+    // The window that was in front before a modal window takes the keyboard back, also where no window manager
+    // hands it over.
+    if (window->windowModality() != Qt::NonModal && owner && owner->isVisible())
+        owner->activateWindow();
+}
+
+// Where a window is larger than its screen's free area, its top left corner stays on the screen; a window that
+// fits keeps its place.
+void InputPolicy::keepTitleBarOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QPoint topLeft = window->pos();
+    if (window->width() > available.width())
+        topLeft.setX(available.left());
+    if (window->height() > available.height())
+        topLeft.setY(available.top());
+    if (topLeft != window->pos())
+        window->move(topLeft);
 }
 
 // Keys held back go to `to`, or where it is null, to the windows they were typed into, and there to the
@@ -133,24 +259,17 @@ void InputPolicy::releaseHeldKeys(QWindow *to)
         QWindow *window = to ? to : key.window.data();
         if (!window)
             continue;
-        QCoreApplication::postEvent(window,
-                                    new QKeyEvent(key.type, key.key, key.modifiers, key.scanCode, key.virtualKey,
-                                                  key.nativeModifiers, key.text, key.autoRepeat, quint16(key.count)));
+        auto *event = new QKeyEvent(key.type, key.key, key.modifiers, key.scanCode, key.virtualKey, key.nativeModifiers,
+                                    key.text, key.autoRepeat, quint16(key.count));
+        event->setTimestamp(key.timestamp); // typed runs go by it
+        QCoreApplication::postEvent(window, event);
     }
 }
 
 void InputPolicy::windowsChanged()
 {
-    if (m_lastInputWasClick) {
-        m_armed = true;
-        m_armedPress = m_lastPress;
-    }
-}
-
-void InputPolicy::handBack(QWidget *owner)
-{
-    if (owner && owner->isVisible())
-        owner->activateWindow();
+    if (m_cause)
+        m_armed = m_cause;
 }
 
 // A key arrives at a window while the program believes none of its windows active: the window manager gave
@@ -181,19 +300,45 @@ bool InputPolicy::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchBegin:
         break;
     default:
+        noteCause(watched, event);
+        if (watched->isWidgetType() && programWindow(static_cast<QWidget *>(watched)))
+            watchWindow(static_cast<QWidget *>(watched), event);
         return false;
     }
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
         takeKeyboard(watched);
-    // Qt hands an event for a window on to its widget, and a key on to the widget's parents, as the same object:
-    // it is judged once.
-    const quint64 timestamp = event->isInputEvent() ? static_cast<QInputEvent *>(event)->timestamp() : 0;
-    if (event == m_judged && event->type() == m_judgedType && timestamp == m_judgedTimestamp)
-        return false;
-    m_judged = event;
-    m_judgedType = event->type();
-    m_judgedTimestamp = timestamp;
+    // Qt hands an event for a window on to its widget, and a key on to the widget's parents; each rule gives
+    // the same answer every time it sees the same event, and an event held back or dropped goes no further.
     return holdBack(watched, event) || judgeClick(event);
+}
+
+// Input other than a click: what it changes, no click changed.
+void InputPolicy::noteCause(QObject *watched, const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Timer:
+    case QEvent::MetaCall: // a call queued by someone other than this policy, which runs commands as their input
+        if (watched != this)
+            m_cause.reset();
+        break;
+    case QEvent::Close: // from the window manager; a close in code belongs to what runs it
+        if (event->spontaneous())
+            m_cause.reset();
+        break;
+    default:
+        break;
+    }
+}
+
+bool InputPolicy::restOfDoubleClick(const Press &press) const
+{
+    if (!m_armed || press.button != m_armed->button || press.time < m_armed->time)
+        return false;
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const QPointF moved = press.position - m_armed->position;
+    return press.time - m_armed->time <= quint64(hints->mouseDoubleClickInterval()) &&
+           std::abs(moved.x()) <= hints->mouseDoubleClickDistance() &&
+           std::abs(moved.y()) <= hints->mouseDoubleClickDistance();
 }
 
 // While a command waits for its input to end.
@@ -220,7 +365,7 @@ bool InputPolicy::holdBack(QObject *watched, QEvent *event)
             window = widget->window()->windowHandle();
         m_heldKeys.push_back({window, key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
                               key->nativeVirtualKey(), key->nativeModifiers(), key->text(), key->isAutoRepeat(),
-                              key->count()});
+                              key->count(), key->timestamp()});
         return true;
     }
     default:
@@ -233,29 +378,35 @@ bool InputPolicy::judgeClick(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto *mouse = static_cast<const QMouseEvent *>(event);
-        const quint64 time = mouse->timestamp();
-        if (m_armed && time >= m_armedPress && time - m_armedPress <= quint64(QApplication::doubleClickInterval())) {
+        const Press press{mouse->timestamp(), mouse->button(), mouse->globalPosition()};
+        if (restOfDoubleClick(press)) {
             m_droppingRest = true;
             return true;
         }
-        m_armed = false;
+        m_armed.reset();
         m_droppingRest = false;
-        if (mouse->button() == Qt::LeftButton) {
-            m_lastPress = time;
-            m_lastInputWasClick = true;
-        }
+        m_lastPress = press;
+        m_cause = press;
         return false;
     }
     case QEvent::MouseButtonDblClick:
         return m_droppingRest;
-    case QEvent::MouseButtonRelease:
-        if (!m_droppingRest)
-            return false;
-        m_droppingRest = false; // the double click is over
-        return true;
+    case QEvent::MouseButtonRelease: {
+        if (m_droppingRest) {
+            m_droppingRest = false; // the double click is over
+            return true;
+        }
+        // The click ends: what its release changes, the click changed.
+        const auto *mouse = static_cast<const QMouseEvent *>(event);
+        if (m_lastPress && m_lastPress->button == mouse->button())
+            m_cause = m_lastPress;
+        return false;
+    }
     case QEvent::KeyPress:
-        m_lastInputWasClick = false;
-        m_armed = false;
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+        m_cause.reset();
+        m_armed.reset();
         return false;
     default:
         return false;

@@ -5,11 +5,13 @@
 
 #include <QEvent>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -33,38 +35,60 @@ class Form;
 //
 // The rest of a double click. Where a click opened, closed or handed over a window, the second press of a
 // double click (with its double-click event and its release) would land on whatever now lies under the
-// pointer. It is dropped: a press whose timestamp lies within the double-click interval of the press that
-// started the change. The events' own timestamps decide, not a clock started when the change happened, so a
-// slow hand-over drops no more and no less.
+// pointer. It is dropped where the platform would call it the rest of a double click: a press of the same
+// button, within the double-click interval (QStyleHints::mouseDoubleClickInterval) of the first press and
+// within the double-click distance (QStyleHints::mouseDoubleClickDistance) of where it was. The events' own
+// timestamps decide, not a clock started when the change happened, so a slow hand-over drops no more and no
+// less. Only a change that the click caused arms the rule (one made while its press or release was handled,
+// or by a command it asked for); a window closed by the window manager, a timer or a key arms nothing, and a
+// deliberate click elsewhere lands at once, however soon.
 //
 // The keyboard around a modal window. Where a window manager or compositor activates a window that a modal
-// window blocks, the modal window is activated again; when a modal window is unloaded, the window that opened
-// it takes the keyboard back, also where the window manager left the focus on it all along and so tells the
-// program nothing.
+// window blocks, the modal window is activated again; when a modal window is hidden, the window that was in
+// front when it was shown takes the keyboard back, also where the window manager left the focus on it all
+// along and so tells the program nothing. A key that arrives while the program believes none of its windows
+// active (KWin, after the user clicked a blocked window and the modal window went away) makes its window the
+// active one.
+//
+// Windows and the window manager. A window that offers no maximise box is not maximised: where a window manager
+// does so all the same (openbox and KWin on request, Qt's own title bar on Wayland), it returns to its size. On
+// Wayland, where a compositor that maximises a window of fixed size ends the program over the buffer size, a
+// fixed window may grow for that moment and returns to its size afterwards. A window larger than its screen's
+// free area (a 1024 x 768 beamer at 150 %) keeps its top left corner, and with it the title bar, on the screen.
+//
+// Every window of the program (not a menu or tooltip) gets these rules by being shown: the policy watches the
+// windows shown, hidden, resized and activated through its own filter, and nobody calls in.
 class InputPolicy : public QObject
 {
     Q_OBJECT
 public:
+    // Watches the application's input from now on; ApplicationContext creates it.
+    explicit InputPolicy(QObject *parent);
+    // The policy of the current application context.
     static InputPolicy &instance();
 
     void runAfterInput(const Form *window, std::function<void()> command);
-    // A window was loaded or unloaded, or a message shown or closed.
-    void windowsChanged();
-    // A window was displayed: keys held back while its command waited go to it.
-    void windowShown(QWidget *window);
-    // A modal window has been unloaded and `owner`, which opened it, is to take the keyboard.
-    void handBack(QWidget *owner);
+
+    // Whether the rules for a Wayland compositor apply; they do where Qt runs on Wayland. A test may switch them.
+    bool waylandRules() const { return m_wayland; }
+    void setWaylandRules(bool wayland) { m_wayland = wayland; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    InputPolicy();
-
+    // A press as the double-click rule sees it.
+    struct Press
+    {
+        quint64 time = 0;
+        Qt::MouseButton button = Qt::NoButton;
+        QPointF position; // global
+    };
     struct Command
     {
         QPointer<const Form> window;
         std::function<void()> run;
+        std::optional<Press> cause; // the click that asked for it, if a click did
     };
     struct HeldKey
     {
@@ -78,6 +102,7 @@ private:
         QString text;
         bool autoRepeat;
         int count;
+        quint64 timestamp;
     };
 
     bool waiting() const;
@@ -86,10 +111,19 @@ private:
     void runNext();
     bool holdBack(QObject *watched, QEvent *event);
     bool judgeClick(QEvent *event);
+    void noteCause(QObject *watched, const QEvent *event);
+    bool restOfDoubleClick(const Press &press) const;
     void releaseHeldKeys(QWindow *to);
+    static bool programWindow(const QWidget *widget);
     static bool blockedWindow(const QWindow *window);
     void activateModalWindow();
     void takeKeyboard(QObject *watched);
+    void watchWindow(QWidget *window, const QEvent *event);
+    void windowShown(QWidget *window);
+    void windowHidden(QWidget *window);
+    void letFixedWindowGrow(QWidget *window);
+    void windowsChanged();
+    static void keepTitleBarOnScreen(QWidget *window);
 
     std::deque<Command> m_commands;
     std::vector<const Form *> m_running; // innermost last
@@ -97,16 +131,17 @@ private:
     std::vector<HeldKey> m_heldKeys;
     bool m_holdingForCommand = false; // held keys wait for the window of the running command
 
-    // The last event judged, so that an event Qt hands on from a window to its widget is judged once.
-    const QEvent *m_judged = nullptr;
-    QEvent::Type m_judgedType = QEvent::None;
-    quint64 m_judgedTimestamp = 0;
+    // What the input being handled now is: a click (its press), or something else (a timer, a key, the window
+    // manager), which causes no double click.
+    std::optional<Press> m_cause;
+    std::optional<Press> m_lastPress; // the last press let through
+    std::optional<Press> m_armed;     // a click changed the windows: the rest of its double click is dropped
+    bool m_droppingRest = false;      // a press was dropped: so are its double-click event and release
 
-    quint64 m_lastPress = 0;          // timestamp of the last left-button press let through
-    bool m_lastInputWasClick = false; // no key since that press
-    bool m_armed = false;             // a click changed the windows: the rest of its double click is dropped
-    quint64 m_armedPress = 0;
-    bool m_droppingRest = false; // a press was dropped: so are its double-click event and release
+    bool m_wayland = false;
+    bool m_reshowing = false; // the modal window is shown anew to come in front (Wayland)
+    // The window in front when each window was shown: it takes the keyboard back when a modal window goes.
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> m_owners;
 };
 
 } // namespace ui

@@ -70,12 +70,13 @@ void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill, int
     }
 }
 
-QString TypedText::add(const QString &typed)
+QString TypedText::add(const QString &typed, quint64 timestamp)
 {
-    if (!m_sinceLastKey.isValid() || m_sinceLastKey.elapsed() > QApplication::keyboardInputInterval())
+    // A key stamped before the last one comes from another clock: it starts afresh.
+    if (!m_lastKey || timestamp < *m_lastKey || timestamp - *m_lastKey > quint64(QApplication::keyboardInputInterval()))
         m_text.clear();
     m_text += typed;
-    m_sinceLastKey.start();
+    m_lastKey = timestamp;
     return m_text;
 }
 

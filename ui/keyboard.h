@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QString>
+
+#include <optional>
 
 class QColor;
 class QPainter;
@@ -31,16 +32,18 @@ void moveFocusByKeyboard(QWidget *widget);
 void drawFocusMark(QPainter &painter, const QRect &rect, const QColor &fill, int dotSize = 1);
 
 // What the user has typed in one go, as a list's type-ahead collects it: keys that follow each other within the
-// application's keyboard input interval add up; after a longer pause the next key starts afresh.
+// application's keyboard input interval add up; after a longer pause the next key starts afresh. The keys' own
+// timestamps (the window system's clock, QInputEvent::timestamp) measure the pause, not the moment a key is
+// handled: a program busy between two keys, or a loaded machine, does not split what was typed in one go.
 class TypedText
 {
 public:
-    // Adds `typed` and returns everything typed in one go up to now.
-    QString add(const QString &typed);
+    // Adds `typed`, whose key was stamped `timestamp`, and returns everything typed in one go up to now.
+    QString add(const QString &typed, quint64 timestamp);
 
 private:
     QString m_text;
-    QElapsedTimer m_sinceLastKey;
+    std::optional<quint64> m_lastKey;
 };
 
 } // namespace ui

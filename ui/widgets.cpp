@@ -529,9 +529,15 @@ void ListBox::paintEvent(QPaintEvent *event)
                   zoomedLineWidth(zoomOf(this)));
 }
 
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    m_keyTime = event->timestamp();
+    QListWidget::keyPressEvent(event);
+}
+
 void ListBox::keyboardSearch(const QString &search)
 {
-    const QString typed = m_typed.add(search);
+    const QString typed = m_typed.add(search, m_keyTime);
     const auto allDigits = [](QStringView text) {
         return !text.isEmpty() &&
                std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });

@@ -233,6 +233,7 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -245,6 +246,7 @@ private:
     bool m_sorted = false;
     bool m_clearing = false;
     TypedText m_typed;
+    quint64 m_keyTime = 0; // the timestamp of the key being handled, for keyboardSearch
 };
 
 } // namespace ui

@@ -3,6 +3,7 @@
 
 #include "ui/zoom.h"
 
+#include "ui/context.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -75,12 +76,11 @@ bool fits(QSize natural, const QMargins &decoration, const QRect &available, qre
 
 Zoom &Zoom::instance()
 {
-    static Zoom *zoom = new Zoom; // lives with the application, which owns it
-    return *zoom;
+    return ApplicationContext::current().zoom();
 }
 
-Zoom::Zoom()
-    : QObject(qApp)
+Zoom::Zoom(QObject *parent)
+    : QObject(parent)
 {
     qApp->installEventFilter(this);
 }

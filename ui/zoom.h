@@ -19,7 +19,7 @@ namespace ui {
 
 // The zoom of the whole picture, for a beamer at the back of a classroom: every window's controls keep their
 // described places and sizes multiplied by it, on top of the desktop's own scaling. One zoom holds for all of
-// the program's windows; it lives as long as the program and is never saved.
+// the program's windows; it lives as long as the application context (see context.h) and is never saved.
 //
 // Ctrl+Plus (Ctrl+= where the layout has no plus key), Ctrl+Minus and Ctrl+0 in any of the windows, and Ctrl with
 // the mouse wheel over one, step it. A step that would make an open window larger than the free area of its
@@ -32,6 +32,7 @@ public:
     // The steps, in per cent.
     static constexpr std::array<int, 7> steps{100, 125, 150, 175, 200, 250, 300};
 
+    // The zoom of the current application context.
     static Zoom &instance();
 
     qreal factor() const { return m_percent / 100.0; }
@@ -66,7 +67,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Zoom();
+    friend class ApplicationContext;
+    explicit Zoom(QObject *parent);
     bool stepTo(int percent);
 
     int m_percent = 100;
