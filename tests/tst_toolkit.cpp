@@ -849,6 +849,9 @@ void TestToolkit::ownerTakesTheKeyboardBackFromAModalWindow()
     modal->open();
     QVERIFY(QTest::qWaitForWindowActive(modal));
     modal->unload();
+    // Qt still names the owner active at once; what the platform has queued (the modal window's own activation)
+    // comes after, and only the owner's activation puts it right.
+    QCoreApplication::processEvents();
     QTRY_COMPARE(QApplication::activeWindow(), owner);
     owner->unload();
 }
