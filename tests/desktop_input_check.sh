@@ -27,37 +27,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/xdesktop.sh
+source "$(dirname "$0")/xdesktop.sh"
 
 fail() {
     echo "desktop_input_check: $*" >&2
     echo "windows: $(titles | tr '\n' '|')" >&2
+    for log in xvfb openbox program; do
+        [ -s "$work/$log.log" ] && sed "s/^/$log: /" "$work/$log.log" | tail -n 20 >&2
+    done
     exit 1
 }
 
-# Xvfb picks a free display itself, or takes the one XVFB_DISPLAY names (where several people share a machine).
-Xvfb ${XVFB_DISPLAY:+":$XVFB_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    sleep 0.1
-done
+start_xvfb 1280x1024 || fail "no display"
+start_openbox || fail "no window manager"
 
 mkdir -m 700 "$work/runtime"
 env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: \

@@ -26,14 +26,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/xdesktop.sh
+source "$(dirname "$0")/xdesktop.sh"
 
 fail() {
     echo "desktop_zoom_check: $*" >&2
@@ -42,21 +36,8 @@ fail() {
 
 # start_desktop WIDTHxHEIGHT SCALE: Xvfb with openbox, and the program on it at that desktop scaling.
 start_desktop() {
-    rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-        sleep 0.1
-    done
+    start_xvfb "$1" || fail "no display"
+    start_openbox || fail "no window manager"
     mkdir -p -m 700 "$work/runtime"
     env XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$2" DBUS_SESSION_BUS_ADDRESS=disabled: \
         QT_ACCESSIBILITY=0 "$program" >"$work/program.log" 2>&1 &
@@ -100,11 +81,6 @@ whole() {
         [ $((Y + HEIGHT + bottom)) -gt "$screen_height" ]; then
         fail "\"$1\" (${WIDTH}x$HEIGHT at $X,$Y, frame $left $right $top $bottom) is not whole on the ${screen_width}x$screen_height screen"
     fi
-}
-stop_desktop() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    pids=()
 }
 
 # The beamer of 1280 x 1024 at 100 %.

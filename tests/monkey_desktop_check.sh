@@ -13,7 +13,7 @@ monkey=$2
 events=${3:-2000}
 case "$desktop" in
 openbox) tools=(Xvfb openbox xprop) ;;
-weston) tools=(Xvfb weston) ;;
+weston) tools=(Xvfb weston xprop) ;;
 *)
     echo "monkey_desktop_check: unknown desktop $desktop" >&2
     exit 2
@@ -31,34 +31,21 @@ if [ ${#missing[@]} -gt 0 ]; then
     exit 77
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/xdesktop.sh
+source "$(dirname "$0")/xdesktop.sh"
 
-# Xvfb picks a free display itself, or takes the one XVFB_DISPLAY names (where several people share a machine).
-Xvfb ${XVFB_DISPLAY:+":$XVFB_DISPLAY"} -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
+start_xvfb 1280x1024 || {
+    echo "monkey_desktop_check: no display" >&2
+    exit 1
+}
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
 
 if [ "$desktop" = openbox ]; then
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-        sleep 0.1
-    done
+    start_openbox || {
+        echo "monkey_desktop_check: no window manager" >&2
+        exit 1
+    }
     platform=xcb
 else
     weston --backend=x11-backend.so --use-pixman --socket=wayland-brisolt --width=1280 --height=1024 \
@@ -79,8 +66,9 @@ else
     # replaced: the proxy that libwayland-client allocated stays, and with it Qt's data source, the QMimeData
     # that QClipboard::setText made and the copied text. The program keeps no reference to any of them
     # (ui::putOnClipboard holds nothing; the same copies leak nothing on xcb and offscreen). A suppression of the
-    # proxy does not cover what it holds: LeakSanitizer still reports the texts, whose allocations lie in the
-    # program's own code. So this run checks for memory errors and undefined behaviour, not for leaks.
+    # proxy (libwayland-client) does not cover what it holds: LeakSanitizer still reports those blocks as
+    # indirect leaks, whose stacks end in Qt Core without a frame a suppression could name. So this run checks
+    # for memory errors and undefined behaviour, not for leaks.
     if [ -n "${ASAN_OPTIONS:-}" ]; then
         export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"
     fi
