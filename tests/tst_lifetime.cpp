@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Two application objects, one after the other, in one process, each with a window that takes a click, a key
-// and a message: nothing of the first may be used by the second (the sanitizer build reports any use of what
-// the first one's end freed).
+// and a message, and a picture loaded twice: nothing of the first may be used by the second (the sanitizer build
+// reports any use of what the first one's end freed; the second loads its pictures afresh).
+#include "ui/appearance.h"
 #include "ui/form.h"
 #include "ui/messagebox.h"
 
@@ -51,9 +52,19 @@ private:
     }
 };
 
-bool round(int count, char **arguments)
+// The picture an application object loads, once from its file and then from its own cache: 0 where the second
+// reading is not the first one's pixmap.
+qint64 cachedPicture()
+{
+    const QString path = QStringLiteral(":/icons/mercury.png");
+    const qint64 key = ui::picture(path).cacheKey();
+    return ui::picture(path).cacheKey() == key ? key : 0;
+}
+
+bool round(int count, char **arguments, qint64 &picture)
 {
     QApplication application(count, arguments);
+    picture = cachedPicture();
     auto *probe = new Probe;
     probe->showModeless();
     if (!QTest::qWaitForWindowExposed(probe))
@@ -78,11 +89,20 @@ bool round(int count, char **arguments)
 
 int main(int count, char **arguments)
 {
+    std::array<qint64, 2> pictures{};
     for (int i = 1; i <= 2; ++i) {
-        if (!round(count, arguments)) {
+        if (!round(count, arguments, pictures[i - 1])) {
             std::fprintf(stderr, "application object %d: the window did not take its click\n", i);
             return 1;
         }
+        if (pictures[i - 1] == 0) {
+            std::fprintf(stderr, "application object %d: a picture was not kept for its second use\n", i);
+            return 1;
+        }
+    }
+    if (pictures[0] == pictures[1]) {
+        std::fprintf(stderr, "the second application object was given the first one's picture\n");
+        return 1;
     }
     std::printf("two application objects, one after the other: clean\n");
     return 0;

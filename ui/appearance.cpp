@@ -3,6 +3,7 @@
 
 #include "ui/appearance.h"
 
+#include "ui/context.h"
 #include "ui/fonts.h"
 #include "ui/zoom.h"
 
@@ -28,7 +29,7 @@ void applyAppearance()
 
 QPixmap picture(const QString &path)
 {
-    static QHash<QString, QPixmap> pictures;
+    QHash<QString, QPixmap> &pictures = ApplicationContext::current().pictures;
     const qreal ratio = qApp->devicePixelRatio();
     const QString key = path + u'@' + QString::number(ratio);
     if (const auto found = pictures.constFind(key); found != pictures.cend())
@@ -71,7 +72,7 @@ QPixmap picture(const QString &path, qreal zoom)
 
 QIcon icon(const QString &path)
 {
-    static QHash<QString, QIcon> icons;
+    QHash<QString, QIcon> &icons = ApplicationContext::current().icons;
     if (const auto found = icons.constFind(path); found != icons.cend())
         return *found;
     const QIcon loaded(path);

@@ -3,18 +3,22 @@
 
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QObject>
+#include <QPixmap>
+#include <QString>
 
 namespace ui {
 
 class InputPolicy;
 class Zoom;
 
-// What the program holds once per application object: the input policy, the zoom and the count of loaded
-// windows. The
-// program's start creates it and deletes it before the application object goes; where nothing created one
-// (a test), the first window creates one that the application object owns. Nothing of it outlives the
-// application object, so that a second one in the same process starts afresh.
+// What the program holds once per application object: the input policy, the zoom, the count of loaded windows
+// and the pictures and icons already loaded. The program's start creates it and deletes it before the
+// application object goes; where nothing created one (a test), the first window creates one that the
+// application object owns. Nothing of it outlives the application object, so that a second one in the same
+// process starts afresh.
 class ApplicationContext : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,8 @@ public:
     Zoom &zoom() const { return *m_zoom; }
     int loadedWindows = 0;
     bool endWhenNoneLoaded = false;
+    QHash<QString, QPixmap> pictures; // by path and device pixel ratio
+    QHash<QString, QIcon> icons;      // by path
 
 private:
     InputPolicy *m_inputPolicy; // a child
