@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Brisolt-Software
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Every file of the source tree names its copyright and licence, as the REUSE specification asks: `reuse lint`
+# Every file of the source tree names its copyright and licence in the way REUSE asks: `reuse lint`
 # passes. A file that lacks them is named with what it lacks and the two lines to open it with; a file that
 # cannot carry a comment (a picture, a format without comments) gets a paragraph in .reuse/dep5 instead.
 #
