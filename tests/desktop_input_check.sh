@@ -18,17 +18,9 @@ set -euo pipefail
 program=$(realpath "$1")
 wait_seconds=20 # for a window to open or close, generous for the sanitizer build on a busy machine
 
-missing=()
-for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "desktop_input_check: SKIPPED, needs ${missing[*]}; scripts/test installs them"
-    exit 77
-fi
-
 # shellcheck source=tests/xdesktop.sh
 source "$(dirname "$0")/xdesktop.sh"
+skip_without desktop_input_check openbox xdotool wmctrl xwininfo
 
 fail() {
     echo "desktop_input_check: $*" >&2

@@ -12,27 +12,20 @@ desktop=$1
 monkey=$2
 events=${3:-2000}
 case "$desktop" in
-openbox) tools=(Xvfb openbox xprop) ;;
-weston) tools=(Xvfb weston xprop) ;;
+openbox | weston) ;;
 *)
     echo "monkey_desktop_check: unknown desktop $desktop" >&2
     exit 2
     ;;
 esac
-missing=()
-for tool in "${tools[@]}"; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
 if [ "$desktop" = weston ] && ! compgen -G "/usr/lib/*/qt6/plugins/platforms/libqwayland*.so" >/dev/null; then
-    missing+=("qt6-wayland")
-fi
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "monkey_desktop_check: SKIPPED, needs ${missing[*]}; scripts/test installs them"
+    echo "monkey_desktop_check: SKIPPED, needs qt6-wayland; scripts/test installs it"
     exit 77
 fi
 
 # shellcheck source=tests/xdesktop.sh
 source "$(dirname "$0")/xdesktop.sh"
+skip_without monkey_desktop_check "$desktop"
 
 start_xvfb 1280x1024 || {
     echo "monkey_desktop_check: no display" >&2

@@ -5,6 +5,19 @@
 # $work goes, when the script exits (stop_desktop ends them earlier).
 # shellcheck shell=bash
 
+# skip_without CHECK TOOL...: ends CHECK as skipped (exit code 77) where one of the tools is missing; the tools
+# other than the X ones that every display check needs (Xvfb, xprop).
+skip_without() {
+    local check=$1 tool missing=()
+    shift
+    for tool in Xvfb xprop "$@"; do
+        command -v "$tool" >/dev/null || missing+=("$tool")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "$check: SKIPPED, needs ${missing[*]}; scripts/test installs them"
+    exit 77
+}
+
 work=$(mktemp -d)
 pids=()
 
